@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 
 #include "accounts/core/statements/csveksport.h"
 #include "accounts/core/opgoerelsesstoette.h"
@@ -440,20 +439,6 @@ void TMainForm::OpenEntryForm(int art, bool fromMenu, bool withTip) {
     const std::string caption = "&Vis igen ved næste opstart af " + titel;
     if (ShowInputTip) ShowInputTip(art, caption);
   }
-}
-
-// A new form that kept the place below the main window (no place of its own was stored) takes the
-// next step of the cascade "Arrangér vinduer" lays, so it does not hide the form before it.
-void TMainForm::CascadeNewForm(TfTQSDICh& form, const QPoint& below) {
-  const auto at = std::find(ChildList.begin(), ChildList.end(), &form);
-  if (at == ChildList.end() || at == ChildList.begin() || QPoint(form.Left(), form.Top()) != below) return;
-  // The form was just shown: its frame is not known yet, the form before it has the same one.
-  const int d = CascadeStep(**(at - 1)) * static_cast<int>(at - ChildList.begin());
-  const QPoint frame(std::min(below.x() + d, std::max(0, ScreenSize().width() - form.Width())), below.y() + d);
-  form.SetBounds(frame.x(), frame.y(), form.Width(), form.Height());
-  // Asked for as the frame's place: a move before the desktop has told the frame would place the
-  // window inside it there, its title bar one title higher, over the title of the form before.
-  if (QWindow* w = form.windowHandle()) w->setFramePosition(frame);
 }
 
 // ---- The customer-wide commands ----

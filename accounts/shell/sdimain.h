@@ -158,7 +158,6 @@ public:
   // shows; a neighbouring form's button does neither. A form brought back when the tax module's
   // screens close is maximised as from the menu, but its tip, seen as it first opened, stays away.
   void OpenEntryForm(int art, bool fromMenu = true, bool withTip = true);
-  void CascadeNewForm(TfTQSDICh& form, const QPoint& below);
   TfTQSDICh* OpenForm(int art) const;
   // A window of the kind that the main window does not open itself (none: it closed).
   void SetOpenForm(int art, TfTQSDICh* form);

@@ -81,11 +81,16 @@ bool IGate(uint8_t ordning, TVirkIndtastArt art) {
 
 bool ErIndtastKode(uint8_t kode) { return (kode >= 1 && kode <= 5) || kode == 9; }
 
-void VisVindue(QWidget* w, bool maksimeret) {
+// Shows W; a window made now (Main given) takes the next step of the cascade below the strip
+// when it kept the place below it, as every module's new window does.
+void VisVindue(QWidget* w, bool maksimeret, TfTQSDI* main = nullptr) {
   if (!w) return;
+  auto* ny = main && !maksimeret ? qobject_cast<TfTQSDICh*>(w) : nullptr;
+  const QPoint under = ny ? QPoint(ny->Left(), ny->Top()) : QPoint();
   if (maksimeret) w->showMaximized();
   else if (w->isMinimized()) w->showNormal();
   else w->show();
+  if (ny) main->CascadeNewForm(*ny, under);
   w->raise();
   w->activateWindow();
 }
@@ -375,14 +380,15 @@ void TMainForm::OpenIndtastVindue(TVirkIndtastArt art) {
   }
   TVirkIndtastVindue& w = IndtastVinduer[static_cast<std::size_t>(art)];
   const TBusyScope travl;
-  if (!w.Vindue) {
+  const bool ny = !w.Vindue;
+  if (ny) {
     const TVirkIndtastFabrik& fabrik = VirkVinduer().Indtast(art);
     if (!fabrik) return;
     if (art == TVirkIndtastArt::Basis) first = 1, last = GetAntalPersoner(Virk);
     w = fabrik(*this, first, last);
     if (!w.Vindue) return;
   }
-  VisVindue(w.Vindue, AlwaysMaxWindows && !w.Vindue->isVisible());
+  VisVindue(w.Vindue, AlwaysMaxWindows && !w.Vindue->isVisible(), ny ? this : nullptr);
 }
 
 void TMainForm::OpenDisposal(uint8_t ordning) {
@@ -453,7 +459,7 @@ void TMainForm::miUltimoSpecClick() {
   if (!VirkVinduer().BeregnUlt) return;
   UltimoForm = VirkVinduer().BeregnUlt(*this, oversigt, first, last);
   // Maximised and restored at once: it shows at its own size below the strip.
-  if (UltimoForm) VisVindue(UltimoForm, false);
+  if (UltimoForm) VisVindue(UltimoForm, false, this);
 }
 
 void TMainForm::miSkatteberegningClick() {
@@ -462,7 +468,7 @@ void TMainForm::miSkatteberegningClick() {
     if (!VirkVinduer().BeregnZedi) return;
     BeregnZediForm = VirkVinduer().BeregnZedi(*this, GetAntalPersoner(Virk));
     if (!BeregnZediForm) return;
-    VisVindue(BeregnZediForm, AlwaysMaxWindows);
+    VisVindue(BeregnZediForm, AlwaysMaxWindows, this);
     return;
   }
   VisVindue(BeregnZediForm, false);
@@ -485,7 +491,7 @@ void TMainForm::miSimValgClick() {
     QApplication::processEvents();
   }
   SimValgForm = f.SimValg(*this, GetAntalPersoner(Virk));
-  VisVindue(SimValgForm, AlwaysMaxWindows);
+  VisVindue(SimValgForm, AlwaysMaxWindows, this);
 }
 
 uint8_t TMainForm::ChoosePersonForSimulation() {
@@ -536,7 +542,7 @@ void TMainForm::Simulate(int familie, int kind, int variant) {
     QApplication::processEvents();
   }
   SimVisForm = f.SimVis(*this, variant, person, kind);
-  VisVindue(SimVisForm, AlwaysMaxWindows);
+  VisVindue(SimVisForm, AlwaysMaxWindows, this);
 }
 
 void TMainForm::miVirkStamClick() {

@@ -19,6 +19,7 @@
 #include "kit/windows/ccalc.h"
 #include "kit/windows/modultaster.h"
 #include "kit/windows/utqsdich.h"
+#include "kit/windows/vindueplads.h"
 
 QWidget* TfTQSDI::WithMaxHeight(QWidget* owner, int maxHeight) {
   SDIMaxHeight = maxHeight;
@@ -216,6 +217,14 @@ int TfTQSDI::CascadeStep(const QWidget& framed) {
   return std::max(20, framed.geometry().top() - framed.frameGeometry().top());
 }
 
+void TfTQSDI::CascadeNewForm(TfTQSDICh& form, const QPoint& below) {
+  const auto at = std::find(ChildList.begin(), ChildList.end(), &form);
+  if (at == ChildList.end() || at == ChildList.begin() || QPoint(form.Left(), form.Top()) != below) return;
+  // The form was just shown: its frame is not known yet, the form before it has the same one.
+  const int d = CascadeStep(**(at - 1)) * static_cast<int>(at - ChildList.begin());
+  PlaceFrame(form, QPoint(std::min(below.x() + d, std::max(0, ScreenSize().width() - form.Width())), below.y() + d));
+}
+
 void TfTQSDI::miArrangeClick() {
   std::vector<std::pair<QRect, bool>> children;
   int step = 20;
@@ -226,8 +235,10 @@ void TfTQSDI::miArrangeClick() {
   }
   // Below the strip's frame: its height without the title bar and the borders ends above it.
   const auto bounds = CascadeBounds(frameGeometry(), ScreenSize().width(), children, step);
-  for (size_t i = 0; i < bounds.size(); ++i)
+  for (size_t i = 0; i < bounds.size(); ++i) {
     ChildList[i]->SetBounds(bounds[i].x(), bounds[i].y(), bounds[i].width(), bounds[i].height());
+    PlaceFrame(*ChildList[i], bounds[i].topLeft());
+  }
   if (!ChildList.empty()) {
     ChildList.back()->activateWindow();
     ChildList.back()->setFocus();

@@ -63,6 +63,9 @@ public:
                                           const std::vector<std::pair<QRect, bool>>& children, int step = 20);
   // The cascade's step for windows framed as Framed is: its title bar in sight under the next.
   static int CascadeStep(const QWidget& framed);
+  // A new form that kept the place below the main window (Below: where it stood before its show)
+  // takes the next step of the cascade "Arrangér vinduer" lays, so it hides no form before it.
+  void CascadeNewForm(TfTQSDICh& form, const QPoint& below);
 
   // Menu handlers; the empty ones are for descendants.
   virtual void miOpenClick() {}

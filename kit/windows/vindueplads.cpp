@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "kit/widgets/application.h"
@@ -26,11 +27,21 @@ void SetFittedBounds(TForm& form, int left, int top, int width, int height) {
                  form.IsSizeable() ? fitted.height() : height);
 }
 
+void PlaceFrame(QWidget& window, const QPoint& frame) {
+  if (auto* form = qobject_cast<TForm*>(&window)) form->SetBounds(frame.x(), frame.y(), form->Width(), form->Height());
+  else window.move(frame);
+  // Asked for as the frame's place: a move after the show, before the desktop has told the
+  // frame, would place the window inside it there, its title bar one title higher.
+  if (window.testAttribute(Qt::WA_WState_Created))
+    if (QWindow* w = window.windowHandle()) w->setFramePosition(frame);
+}
+
 void PlaceStrip(TForm& strip, int height) {
   const QRect work = WorkArea();
   // The desktop's frame is outside the window: the frame, not the window, spans the work area.
   const int frameWidth = strip.frameGeometry().width() - strip.geometry().width();
   strip.SetBounds(work.left(), work.top(), work.width() - frameWidth, height);
+  PlaceFrame(strip, work.topLeft());
 }
 
 void PlaceStripWhenFramed(TForm& strip, int height, int tries) {

@@ -4,7 +4,12 @@
 
 #include <QRect>
 
+class QPoint;
+class QWidget;
 class TForm;
+
+// Puts Window's frame with its top left at Frame, shown or not, framed by the desktop or not.
+void PlaceFrame(QWidget& window, const QPoint& frame);
 
 // Bounds moved and, where they are larger, shrunk into the work area, with Decoration (the
 // frame's caption and borders) kept free below.

@@ -29,6 +29,7 @@
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/vindueplads.h"
 #include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/estates/udlandlinjer.h"
 #include "taxmodule/kundeservice.h"
@@ -349,7 +350,8 @@ QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
       visning = visning || v.Art == art;
       if (QWidget* o = v.Art == art ? nullptr : AabentVindue(v.Art); o && o->isVisible()) ++vist;
     }
-    if (visning) w->move(ArrangePositions(frameGeometry(), vist + 1).back());
+    // The new view has no frame yet: the strip's, of the same desktop, gives the step.
+    if (visning) PlaceFrame(*w, ArrangePositions(frameGeometry(), vist + 1, CascadeStep(*this)).back());
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   return w;

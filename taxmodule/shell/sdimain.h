@@ -449,8 +449,9 @@ public:
   void VisHjaelpEmne(THelpCommand command, long data);
   // The entry and result windows' kinds (help routing and closing), 0 for none.
   static int FormArtAf(TVindueArt art);
-  // Where "&Arrangér vinduer" puts Count windows below Main.
-  static std::vector<QPoint> ArrangePositions(const QRect& main, int count);
+  // Where "&Arrangér vinduer" puts the frames of Count windows below Main, the strip's frame,
+  // Step apart.
+  static std::vector<QPoint> ArrangePositions(const QRect& main, int count, int step = 20);
   void miArrangeClick() override;
   void miCloseActiveWindowClick() override;
   void miCloseAllWindowsClick() override;

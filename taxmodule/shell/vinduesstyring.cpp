@@ -19,6 +19,7 @@
 #include "kit/dialogs/appstartdialog.h"
 #include "kit/support/helpfile.h"
 #include "kit/windows/utqsdi.h"
+#include "kit/windows/vindueplads.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -74,11 +75,11 @@ int TMainForm::FormArtAf(TVindueArt art) {
 
 // ---- Arranging and closing ----
 
-std::vector<QPoint> TMainForm::ArrangePositions(const QRect& main, int count) {
+std::vector<QPoint> TMainForm::ArrangePositions(const QRect& main, int count, int step) {
   std::vector<QPoint> p;
   const QPoint base(main.left(), main.top() + main.height());
   for (int i = 1; i <= std::min(count, 20); ++i)
-    p.push_back(i == 1 || i % 6 == 0 ? base : p.back() + QPoint(20, 20));
+    p.push_back(i == 1 || i % 6 == 0 ? base : p.back() + QPoint(step, step));
   return p;
 }
 
@@ -87,9 +88,13 @@ void TMainForm::miArrangeClick() {
   std::vector<QWidget*> vinduer;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !w->isModal() && vinduer.size() < 20) vinduer.push_back(w);
-  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()));
+  // The step as the cascade of new windows takes it: more than 20 where the desktop's title bar
+  // is taller, so each title stays in sight under the next frame.
+  int step = CascadeStep(*this);
+  for (QWidget* w : vinduer) step = std::max(step, CascadeStep(*w));
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()), step);
   for (std::size_t i = 0; i < p.size(); ++i) {
-    vinduer[i]->move(p[i]);
+    PlaceFrame(*vinduer[i], p[i]);
     vinduer[i]->raise();
   }
 }

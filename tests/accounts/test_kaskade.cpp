@@ -10,24 +10,12 @@
 #include "accounts/balance/ubankmlm.h"
 #include "accounts/property/uejd.h"
 #include "kit/windows/utqsdich.h"
+#include "common/rammer.h"
 #include "prmodulfixture.h"
 
 namespace {
 
-// A window manager frames and places a window after the call: the frame is read once it holds.
-bool Venter(const std::function<bool()>& ok) {
-  for (int i = 0; i < 200 && !ok(); ++i) QTest::qWait(50);
-  return ok();
-}
-
 QRect Ramme(const QWidget* w) { return w->frameGeometry(); }
-
-std::string Vis(const QWidget* w) {
-  const QRect f = w->frameGeometry(), g = w->geometry();
-  return w->windowTitle().toStdString() + " frame " + std::to_string(f.x()) + "," + std::to_string(f.y()) + " " +
-         std::to_string(f.width()) + "x" + std::to_string(f.height()) + " window " + std::to_string(g.x()) + "," +
-         std::to_string(g.y()) + "\n";
-}
 
 TEST_F(PRModulTest, NewFormsCascadeWithEachTitleBarInSightAndArrangeLaysThemBelowTheStrip) {
   MakeKunde();
@@ -36,42 +24,37 @@ TEST_F(PRModulTest, NewFormsCascadeWithEachTitleBarInSightAndArrangeLaysThemBelo
   Open();
   Form->show();
   // The strip framed where the desktop puts it, and laid out: its height settles after the show.
-  Venter([&] { return Form->isVisible() && Form->geometry().top() > Form->frameGeometry().top(); });
-  for (int ens = 0, i = 0; ens < 10 && i < 200; ++i) {
-    const QRect f = Ramme(Form.get());
-    QTest::qWait(50);
-    ens = Ramme(Form.get()) == f ? ens + 1 : 0;
-  }
+  VentPaaStilleRamme(Form.get());
   const int underStrip = Ramme(Form.get()).bottom() + 1;
   auto aabn = [&](const char* punkt, int art) -> TfTQSDICh* {
     Form->Handling(punkt)->trigger();
     TfTQSDICh* f = Form->OpenForm(art);
-    if (f) Venter([f] { return f->isVisible() && f->geometry().top() > f->frameGeometry().top(); });
+    if (f) VentPaaRamme(f);
     return f;
   };
   TfTQSDICh* ejendom = aabn("miEjendom", 13);
   ASSERT_TRUE(ejendom);
-  ASSERT_TRUE(Venter([&] { return Ramme(ejendom).top() == underStrip; })) << Vis(Form.get()) << Vis(ejendom);
+  ASSERT_TRUE(VentPaa([&] { return Ramme(ejendom).top() == underStrip; })) << VisRamme(Form.get()) << VisRamme(ejendom);
   const int trin = TfTQSDI::CascadeStep(*ejendom);
   RecordProperty("trin", trin);
   RecordProperty("platform", QGuiApplication::platformName().toStdString());
   TfTQSDICh* bank = aabn("miBank", 23);
   ASSERT_TRUE(bank);
   const QPoint naeste = Ramme(ejendom).topLeft() + QPoint(trin, trin);
-  EXPECT_TRUE(Venter([&] { return Ramme(bank).topLeft() == naeste; }))
-      << Vis(ejendom) << Vis(bank) << trin;
+  EXPECT_TRUE(VentPaa([&] { return Ramme(bank).topLeft() == naeste; }))
+      << VisRamme(ejendom) << VisRamme(bank) << trin;
   // The first form's title bar ends where its window begins: the second frame starts no higher.
   EXPECT_GE(Ramme(bank).top(), ejendom->geometry().top());
 
   // Moved away, and laid again: the first directly below the strip's frame, the next a step on.
   ejendom->SetBounds(300, 400, ejendom->Width(), ejendom->Height());
   bank->SetBounds(10, 600, bank->Width(), bank->Height());
-  Venter([&] { return Ramme(ejendom).top() == 400 && Ramme(bank).top() == 600; });
+  VentPaa([&] { return Ramme(ejendom).top() == 400 && Ramme(bank).top() == 600; });
   Form->Handling("miArranger")->trigger();
-  EXPECT_TRUE(Venter([&] { return Ramme(ejendom).topLeft() == QPoint(Ramme(Form.get()).left(), underStrip); }))
-      << Vis(Form.get()) << Vis(ejendom) << Vis(bank) << underStrip;
-  EXPECT_TRUE(Venter([&] { return Ramme(bank).topLeft() == Ramme(ejendom).topLeft() + QPoint(trin, trin); }))
-      << Vis(ejendom) << Vis(bank) << trin;
+  EXPECT_TRUE(VentPaa([&] { return Ramme(ejendom).topLeft() == QPoint(Ramme(Form.get()).left(), underStrip); }))
+      << VisRamme(Form.get()) << VisRamme(ejendom) << VisRamme(bank) << underStrip;
+  EXPECT_TRUE(VentPaa([&] { return Ramme(bank).topLeft() == Ramme(ejendom).topLeft() + QPoint(trin, trin); }))
+      << VisRamme(ejendom) << VisRamme(bank) << trin;
   SaveScreenshot(bank, "kaskade_bank");
 }
 

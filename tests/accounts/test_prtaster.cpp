@@ -207,3 +207,56 @@ TEST_F(PrTasterTest, TheSkPickerKeepsItsRowOverTheHelpNotice) {
   EXPECT_EQ(valgt, numre[2]);
   delete f;
 }
+
+// Escape from an entry form closes it as "Luk" does, wherever its focus stands: the same for
+// every form the menu opens, whatever buttons of its own it has; a line the form's check refuses
+// keeps it open with the check's message, by Escape as by the close box.
+TEST_F(PrTasterTest, EscapeClosesAnEntryFormAsItsCloseBoxDoes) {
+  RegisterIndLonForm();
+  const std::string afvist = "Linje 1 'Løn': vælg et SK-nummer";
+  const struct {
+    const char* Navn;
+    int Art;
+    bool TekstUdenSkNr;
+  } cases[] = {{"Kontant", 29, false}, {"Løn", cKindLonIndk, false}, {"Løn, linje uden SK-nr.", cKindLonIndk, true}};
+  for (const auto& c : cases) {
+    for (int fokus = 0;; ++fokus) {
+      Form->OpenEntryForm(c.Art);
+      QPointer<TfTqPrInd> f(qobject_cast<TfTqPrInd*>(Form->OpenForm(c.Art)));
+      ASSERT_TRUE(f);
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+      // The table first, then each button and choice of the form.
+      std::vector<QWidget*> felter = {f->InputTable1};
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (w != f->InputTable1 && w->focusPolicy() != Qt::NoFocus && w->isVisible()) felter.push_back(w);
+      if (fokus == static_cast<int>(felter.size()) || (c.TekstUdenSkNr && fokus == 1)) {
+        delete f.data();
+        break;
+      }
+      if (c.TekstUdenSkNr) {
+        ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctTekst));
+        QTest::keyClicks(f->InputTable1, "Løn");
+        QTest::keyClick(f->InputTable1, Qt::Key_Return);
+      }
+      QWidget* w = felter[fokus];
+      SCOPED_TRACE(std::string(c.Navn) + ", " + w->metaObject()->className() + " " + w->objectName().toStdString());
+      w->setFocus();
+      Prompt->Messages.clear();
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+      QApplication::processEvents();
+      if (!c.TekstUdenSkNr) {
+        EXPECT_EQ(Form->OpenForm(c.Art), nullptr);
+        EXPECT_FALSE(f && f->isVisible());
+        delete f.data();
+        continue;
+      }
+      ASSERT_TRUE(f && f->isVisible());
+      EXPECT_EQ(Prompt->Messages, std::vector<std::string>{afvist});
+      Prompt->Messages.clear();
+      EXPECT_FALSE(f->close());
+      EXPECT_EQ(Prompt->Messages, std::vector<std::string>{afvist});
+      delete f.data();
+    }
+  }
+}

@@ -494,6 +494,32 @@ TEST_F(DispTest, VSORowsShowTheComputation) {
   });
 }
 
+// With no VSO information typed, the year's withdrawal is what the computation sets aside for
+// later withdrawal: the business tax of the profit saved, and the personal income wished on top.
+TEST_F(DispTest, VSOWithdrawalWithoutVSOInformationIsTheAmountSetAside) {
+  const struct {
+    const char* Oensket;
+    double Haevning;
+  } cases[] = {{"", 125000}, {"100000", 200000}, {"500000", 500000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Oensket);
+    Par([](TVirkSession& v) { Drift(v, 1, cOrdningVSO, false, 500000); });
+    VSO([&](TfDispVSO& d) {
+      if (*c.Oensket) Skriv(d.Grid, 36, 1, c.Oensket);
+      EXPECT_EQ(d.Grid.Cell(1, 0).Text, "Hævning i året");
+      EXPECT_EQ(d.Grid.Cell(1, 1).Number, c.Haevning);
+      // Set aside at year end: what the forced withdrawal asks at the least (the business tax
+      // of the whole profit saved), and what the computation set aside for the income wished.
+      EXPECT_EQ(d.Grid.Cell(33, 1).Number, 125000);
+      EXPECT_EQ(d.Grid.Cell(37, 1).Number, c.Haevning);
+      Prompt->Answers = {TModalResult::mrNo};
+      d.CancelClick();
+    });
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
 // The capital-income section of both disposal forms: the capital return that stays capital
 // income carries a capital-income text, never the personal-income one of the transfer row.
 std::vector<std::string> KapitalindkomstRaekker(TfVirkDisp& d) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "business/forms/uvsoind.h"
 #include "kit/support/helpfile.h"
 #include "kit/widgets/tabs.h"
+#include "common/rammer.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -670,3 +672,51 @@ TEST_F(VirkIndtastTest, AnAmountThatResetsTheDisposalIsCheckedBeforeTheResetIsTo
     fs::remove(Kunde());
   }
 }
+
+namespace {
+
+// Each new entry window from the menu takes the next step of the cascade below the strip, so
+// none opens over the one before; one brought forward again stays where it stands. Under a window
+// manager the step leaves each title bar in sight.
+TEST_F(VirkIndtastTest, NewEntryWindowsCascadeWithEachTitleBarInSight) {
+  RegisterBasis();
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  Form->EnableBaseMenus();
+  Form->UpdateMenus(Form->CustomerOpen);
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  auto ramme = [](const QWidget* w) { return w->frameGeometry(); };
+  auto aabn = [this](const char* punkt, TVirkIndtastArt art) -> QWidget* {
+    QAction* a = Form->findChild<QAction*>(punkt);
+    EXPECT_TRUE(a && a->isEnabled()) << punkt;
+    if (a) a->trigger();
+    QWidget* w = Form->IndtastVinduer[static_cast<std::size_t>(art)].Vindue.data();
+    if (w) VentPaaRamme(w);
+    return w;
+  };
+  QWidget* basis = aabn("miBasis", TVirkIndtastArt::Basis);
+  ASSERT_NE(basis, nullptr);
+  const QPoint foerst(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
+  ASSERT_TRUE(VentPaa([&] { return ramme(basis).topLeft() == foerst; })) << VisRamme(Form.get()) << VisRamme(basis);
+  const int trin = TfTQSDI::CascadeStep(*basis);
+  RecordProperty("trin", trin);
+  RecordProperty("platform", QGuiApplication::platformName().toStdString());
+  QWidget* hovedtal = aabn("miHovedtal", TVirkIndtastArt::Hovedtal);
+  ASSERT_NE(hovedtal, nullptr);
+  EXPECT_TRUE(VentPaa([&] { return ramme(hovedtal).topLeft() == foerst + QPoint(trin, trin); }))
+      << VisRamme(basis) << VisRamme(hovedtal) << trin;
+  EXPECT_GE(ramme(hovedtal).top(), basis->geometry().top());
+  SaveScreenshot(hovedtal, "kaskade_hovedtal");
+  // Brought forward again from the menu: the first window stays at its place.
+  aabn("miBasis", TVirkIndtastArt::Basis);
+  QTest::qWait(100);
+  EXPECT_EQ(ramme(basis).topLeft(), foerst);
+  for (QWidget* w : {hovedtal, basis}) {
+    static_cast<TfVirkIndtast*>(w)->CloseAccepted = true;
+    w->close();
+  }
+  QApplication::processEvents();
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/numdate.h"
@@ -13,6 +15,7 @@
 #include "kit/widgets/entrygrid.h"
 #include "kit/widgets/tabs.h"
 #include "common/demopar.h"
+#include "common/rammer.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/driver/zediberegning.h"
@@ -322,6 +325,42 @@ TEST_F(ResultatVisningTest, AComputationRefillsTheOpenViewAndTwoActivationsCompu
   ASSERT_TRUE(Form->Beregn(true));
   EXPECT_NE(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), foer);
   EXPECT_EQ(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), Kr(Res().FoerBo[1].PersonligIndkomst));
+}
+
+// New result views cascade below the strip, and "Arrangér vinduer" lays them there again, each
+// frame a step below and right of the one before. Offscreen a window has no frame; under a window
+// manager (kaskade_xvfb.sh) each has a title bar the next frame must leave in sight.
+TEST_F(ResultatVisningTest, NewViewsCascadeWithEachTitleBarInSightAndArrangeLaysThemBelowTheStrip) {
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  auto ramme = [](const QWidget* w) { return w->frameGeometry(); };
+  const QPoint underStrip(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
+  QWidget* oversigt = &Open<TfIndkBeregnRes>("actHovedtal");
+  VentPaaRamme(oversigt);
+  ASSERT_TRUE(VentPaa([&] { return ramme(oversigt).topLeft() == underStrip; }))
+      << VisRamme(Form.get()) << VisRamme(oversigt);
+  const int trin = TfTQSDI::CascadeStep(*oversigt);
+  RecordProperty("trin", trin);
+  RecordProperty("platform", QGuiApplication::platformName().toStdString());
+  QWidget* spec = &Open<TfSpecRes>("actSpec");
+  VentPaaRamme(spec);
+  EXPECT_TRUE(VentPaa([&] { return ramme(spec).topLeft() == underStrip + QPoint(trin, trin); }))
+      << VisRamme(oversigt) << VisRamme(spec) << trin;
+  // The first view's title bar ends where its window begins: the second frame starts no higher.
+  EXPECT_GE(ramme(spec).top(), oversigt->geometry().top());
+
+  oversigt->move(300, 400);
+  spec->move(10, 600);
+  VentPaa([&] { return ramme(oversigt).top() == 400 && ramme(spec).top() == 600; });
+  Form->miArrange->trigger();
+  std::vector<QWidget*> lagt = {oversigt, spec};
+  // In the desktop's order of its windows: the one first is laid first.
+  ASSERT_TRUE(VentPaa([&] {
+    std::sort(lagt.begin(), lagt.end(), [&](QWidget* a, QWidget* b) { return ramme(a).top() < ramme(b).top(); });
+    return ramme(lagt[0]).topLeft() == underStrip && ramme(lagt[1]).topLeft() == underStrip + QPoint(trin, trin);
+  })) << VisRamme(Form.get()) << VisRamme(oversigt) << VisRamme(spec) << trin;
+  SaveScreenshot(lagt[1], "kaskade_resultater");
 }
 
 // "Udskriv..." (Ctrl+P) takes the entry windows' data in and closes them before it computes, but
