@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "kit/widgets/application.h"
 
@@ -92,6 +93,9 @@ bool TForm::HasMaximizedPlace() {
 }
 
 QMargins TForm::FrameMargins() const {
+  // The desktop's own count, read again once it has changed: the widget's count changes only at
+  // the next move, and a desktop that gives a frame other borders moves nothing.
+  if (const QWindow* w = windowHandle(); w && w->handle() && isVisible()) return w->frameMargins();
   const QRect frame = frameGeometry(), client = geometry();
   return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                   frame.bottom() - client.bottom());
@@ -108,6 +112,52 @@ void TForm::PlaceMaximized() {
 void TForm::PlaceHeld() {
   FHeldMargins = FrameMargins();
   PlaceMaximized();
+  SettlePlace();
+}
+
+QRect TForm::AskedBounds() {
+  if (!FHeldMaximized) return FNormalBounds;
+  TMinMaxInfo info;
+  GetMinMaxInfo(info);
+  const QRect frame(info.MaxPosition, info.MaxSize);
+  return QRect(frame.topLeft(), frame.marginsRemoved(FrameMargins()).size());
+}
+
+void TForm::SettlePlace() {
+  // Placed while the desktop still maximizes or restores the window, the frame may stand
+  // elsewhere or get other borders afterwards, and a frame's borders change without a move: the
+  // place is looked at again until it has held for a while.
+  FSettleTicks = 40;
+  FSettledTicks = 0;
+  if (!FSettleTimer) {
+    FSettleTimer = new QTimer(this);
+    FSettleTimer->setInterval(100);
+    connect(FSettleTimer, &QTimer::timeout, this, &TForm::CheckPlace);
+  }
+  FSettleTimer->start();
+}
+
+void TForm::CheckPlace() {
+  if (!isVisible() || (windowState() & Qt::WindowMinimized) || --FSettleTicks < 0) {
+    FSettleTimer->stop();
+    return;
+  }
+  const QRect asked = AskedBounds();
+  const QMargins m = FrameMargins();
+  if (QRect(geometry().topLeft() - QPoint(m.left(), m.top()), size()) == asked) {
+    if (++FSettledTicks >= 5) FSettleTimer->stop();
+    return;
+  }
+  FSettledTicks = 0;
+  FPlacingHeld = true;
+  if (FHeldMaximized) {
+    FHeldMargins = m;
+    PlaceMaximized();
+  } else {
+    resize(asked.size());
+    move(asked.topLeft());
+  }
+  FPlacingHeld = false;
 }
 
 void TForm::HoldMaximized() {
@@ -123,6 +173,7 @@ void TForm::RestoreHeld() {
   FHeldMaximized = false;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) setWindowState(Qt::WindowNoState);
   SetBounds(normal.x(), normal.y(), normal.width(), normal.height());
+  SettlePlace();
 }
 
 void TForm::FitToLayout(QSize least) {
@@ -284,20 +335,23 @@ void TForm::hideEvent(QHideEvent* e) {
 }
 
 void TForm::moveEvent(QMoveEvent* e) {
-  NoteBounds();
+  NoteBounds(e->spontaneous());
   QWidget::moveEvent(e);
 }
 
 void TForm::resizeEvent(QResizeEvent* e) {
-  NoteBounds();
+  NoteBounds(e->spontaneous());
   QWidget::resizeEvent(e);
 }
 
-void TForm::NoteBounds() {
+void TForm::NoteBounds(bool byDesktop) {
   FBounds = QRect(pos(), size());
   // A frame over the whole work area is a desktop's maximize whose size came before its state: not
-  // the normal place a restore goes back to.
-  if (WindowState() == TWindowState::wsNormal && !(isVisible() && frameGeometry().contains(WorkArea())))
+  // the normal place a restore goes back to; nor is the desktop's late answer to a maximize or a
+  // restore while the program's place is settling.
+  const bool settling = byDesktop && FSettleTimer && FSettleTimer->isActive();
+  if (WindowState() == TWindowState::wsNormal && !settling &&
+      !(isVisible() && geometry().marginsAdded(FrameMargins()).contains(WorkArea())))
     FNormalBounds = FBounds;
   KeepHeldPlace();
 }

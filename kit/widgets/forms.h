@@ -13,6 +13,7 @@
 
 class QEventLoop;
 class QPushButton;
+class QTimer;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
@@ -141,13 +142,21 @@ private:
   void RestoreHeld();
   void PlaceHeld();
   void KeepHeldPlace();
-  void NoteBounds();
+  // Looks at the place the program gave the form again until the desktop has settled on it.
+  void SettlePlace();
+  void CheckPlace();
+  // The held place, or the normal one: the frame's top-left and the window's size.
+  QRect AskedBounds();
+  void NoteBounds(bool byDesktop);
   // Held maximized by the program, and the frame's borders it was placed with.
   bool FHeldMaximized = false;
   bool FPlacingHeld = false;
   // The window itself was asked to maximize: the desktop's answer is not the user's.
   bool FAskedMaximize = false;
   QMargins FHeldMargins;
+  QTimer* FSettleTimer = nullptr;
+  int FSettleTicks = 0;
+  int FSettledTicks = 0;
   // Runs the preview handlers; true when they swallowed the key.
   bool PreviewKey(QKeyEvent* e);
   // The key being passed up the parents, and where it is now.

@@ -94,6 +94,20 @@ protected:
     Children.emplace_back(CreateForm<TTestChild>(name, mayClose));
     return Children.back().get();
   }
+  // The strip shown, and the place a child maximized below it holds.
+  QRect ShowStrip() {
+    Main->show();
+    QApplication::processEvents();
+    return TfTQSDICh::MaximizedBounds(WorkArea(), Main->frameGeometry().top(), Main->frameGeometry().height());
+  }
+  // A child shown on a place of its own, below the strip.
+  TTestChild* PlacedChild(const std::string& name) {
+    TTestChild* child = Child(name);
+    child->show();
+    child->SetBounds(40, 150, 300, 200);
+    QApplication::processEvents();
+    return child;
+  }
   TSettingsSandbox Sandbox;
   std::unique_ptr<TfTQSDI> Main;
   std::vector<std::unique_ptr<TTestChild>> Children;
@@ -302,9 +316,7 @@ TEST(SdiLayout, MaximizedChildFillsTheWorkAreaBelowTheStrip) {
 // can be the user's restore (tried under a window manager by tests/accounts/maksimer_xvfb.sh); the
 // program's own maximize of a held child changes nothing.
 TEST_F(SdiTest, AMaximizedChildIsHeldBelowTheStripAndRestoredToItsPlace) {
-  Main->show();
-  QApplication::processEvents();
-  const QRect below = TfTQSDICh::MaximizedBounds(WorkArea(), Main->frameGeometry().top(), Main->frameGeometry().height());
+  const QRect below = ShowStrip();
   struct TCase {
     const char* Name;
     std::function<void(TTestChild&)> Maximize;
@@ -315,10 +327,7 @@ TEST_F(SdiTest, AMaximizedChildIsHeldBelowTheStripAndRestoredToItsPlace) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TTestChild* child = Child(std::string("f") + c.Name);
-    child->show();
-    child->SetBounds(40, 150, 300, 200);
-    QApplication::processEvents();
+    TTestChild* child = PlacedChild(std::string("f") + c.Name);
     const QRect normal = child->frameGeometry();
     c.Maximize(*child);
     QApplication::processEvents();
@@ -342,6 +351,44 @@ TEST_F(SdiTest, AMaximizedChildIsHeldBelowTheStripAndRestoredToItsPlace) {
     child->SetWindowState(TWindowState::wsNormal);
     QApplication::processEvents();
     EXPECT_EQ(child->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(child->frameGeometry(), normal);
+  }
+}
+
+// The desktop's maximize of a held child is the user's restore; the desktop's own answers may come
+// after the program's restore (its maximized frame, moved and sized as held) and must not become
+// the child's place: once the desktop is done, the child stands on its place again.
+TEST_F(SdiTest, AChildRestoredByTheDesktopKeepsItsPlaceThroughTheDesktopsLateMoves) {
+  const QRect below = ShowStrip();
+  struct TCase {
+    const char* Name;
+    std::function<void(QWindow&, const QRect&)> Late;
+  };
+  const TCase cases[] = {
+      {"moved and sized as held", [](QWindow& w, const QRect& r) { w.setGeometry(r); }},
+      {"moved only", [](QWindow& w, const QRect& r) { w.setPosition(r.topLeft()); }},
+      {"sized only", [](QWindow& w, const QRect& r) { w.resize(r.size()); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTestChild* child = PlacedChild(std::string("g") + c.Name);
+    const QRect normal = child->frameGeometry();
+    child->SetWindowState(TWindowState::wsMaximized);
+    QTest::qWait(50);
+    const QRect held = child->geometry();
+    child->windowHandle()->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsNormal);
+    c.Late(*child->windowHandle(), held);
+    QApplication::processEvents();
+    QTest::qWait(400);
+    EXPECT_EQ(child->frameGeometry(), normal);
+    // Held and restored by the program afterwards: the same place, not the desktop's.
+    child->SetWindowState(TWindowState::wsMaximized);
+    QApplication::processEvents();
+    EXPECT_EQ(child->frameGeometry(), below);
+    child->SetWindowState(TWindowState::wsNormal);
+    QApplication::processEvents();
     EXPECT_EQ(child->frameGeometry(), normal);
   }
 }
