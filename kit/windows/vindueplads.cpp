@@ -41,7 +41,6 @@ void PlaceStrip(TForm& strip, int height) {
   // The desktop's frame is outside the window: the frame, not the window, spans the work area.
   const int frameWidth = strip.frameGeometry().width() - strip.geometry().width();
   strip.SetBounds(work.left(), work.top(), work.width() - frameWidth, height);
-  PlaceFrame(strip, work.topLeft());
 }
 
 void PlaceStripWhenFramed(TForm& strip, int height, int tries) {
