@@ -114,7 +114,7 @@ void TObjList::Save(TStrmDskObj& stream) const {
       TObjNil().Save(stream);
       continue;
     }
-    auto* s = dynamic_cast<TObjStrmBase*>(p);
+    const TObjStrmBase* s = p->AsStrmBase();
     if (!s) throw Exception(std::string("TObjList.Save:") + p->ClassName());
     s->Save(stream);
   }

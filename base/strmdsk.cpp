@@ -463,7 +463,7 @@ void TStrmDskObj::PutUserStr(const std::string& userStr) {
 }
 
 // ---- raw transfer ----
-void TStrmDskObj::Read(void* buffer, int32_t size) {
+void TStrmDskObj::ReadFull(void* buffer, int32_t size) {
   if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.Read: Not in readmode");
   if (size <= 0) return;
   int32_t got = 0;
@@ -475,7 +475,7 @@ void TStrmDskObj::Read(void* buffer, int32_t size) {
   if (got != size) throw ESDReadError("TStrmDskObj.Read: IO-error:" + std::to_string(EofCode), EofCode);
 }
 
-void TStrmDskObj::Write(const void* buffer, int32_t size) {
+void TStrmDskObj::WriteFull(const void* buffer, int32_t size) {
   if (Mode == ModeClosed || (Mode != ModeWrite && ShareMode != 11))
     throw ESDNotWriteMode("TStrmDskObj.Write: Not in writemode");
   int32_t written = 0;
@@ -487,7 +487,7 @@ void TStrmDskObj::Write(const void* buffer, int32_t size) {
   }
 }
 
-int32_t TStrmDskObj::GetStrmPos() {
+int32_t TStrmDskObj::GetStrmPosFull() {
   if (Mode == ModeClosed) throw ESDNotOpen("TStrmDskObj.GetStrmPos: Streamfile not open");
   try {
     return Buffer->GetPos();

@@ -147,9 +147,19 @@ public:
   bool IsValidHeader() const;
 
   // Raw transfer. A read that the file cannot satisfy raises ESDReadError.
-  void Read(void* buffer, int32_t size);
-  void Write(const void* buffer, int32_t size);
-  int32_t GetStrmPos();
+  void Read(void* buffer, int32_t size) {
+    if (Mode == ModeRead && Buffer && Buffer->ReadInBuffer(buffer, size)) return;
+    ReadFull(buffer, size);
+  }
+  void Write(const void* buffer, int32_t size) {
+    if (Mode == ModeWrite && Buffer && Buffer->WriteInBuffer(buffer, size)) return;
+    WriteFull(buffer, size);
+  }
+  int32_t GetStrmPos() {
+    int32_t pos = 0;
+    if (Mode != ModeClosed && Buffer && Buffer->PosInBuffer(pos)) return pos;
+    return GetStrmPosFull();
+  }
   // Bytes between the position and the end of the file (read mode), so that lengths read from a
   // file can be checked before anything is allocated.
   int32_t BytesLeft();
@@ -267,6 +277,10 @@ private:
   void ReplaceBlock(const std::string& name, TStrmBookMarkHeader* header, const TObjStrmBase& data,
                     const char* meth);
   void PutUserStr(const std::string& userStr);
+
+  void ReadFull(void* buffer, int32_t size);
+  void WriteFull(const void* buffer, int32_t size);
+  int32_t GetStrmPosFull();
 
   uint8_t Mode = ModeClosed;
   std::string FileName;

@@ -24,7 +24,8 @@ constexpr int cIndkomstAar = 2009;
 
 template <class T>
 T& As(TSFeltObj& f) {
-  auto* p = dynamic_cast<T*>(&f);
+  // Mostly the very class: no cast search for it.
+  auto* p = typeid(f) == typeid(T) ? static_cast<T*>(&f) : dynamic_cast<T*>(&f);
   if (!p)
     throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() +
                          ") end feltkortet angiver");
