@@ -525,20 +525,20 @@ void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
   WriteValue(*this, id);
 }
 
-std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
-  struct TLevel {
-    TStrmDskObj& S;
-    bool Traced;
-    ~TLevel() {
-      --S.Depth;
-      if (Traced) --S.LoadLevel;
-    }
-  };
-  if (Depth >= MaxLoadDepth)
+TStrmDskObj::TLoadLevel::TLoadLevel(TStrmDskObj& s, uint16_t id) : S(s), Traced(s.LoadTraceOn) {
+  if (S.Depth >= MaxLoadDepth)
     throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
-  if (LoadTraceOn) ++LoadLevel;
-  ++Depth;
-  TLevel level{*this, LoadTraceOn};
+  if (Traced) ++S.LoadLevel;
+  ++S.Depth;
+}
+
+TStrmDskObj::TLoadLevel::~TLoadLevel() {
+  --S.Depth;
+  if (Traced) --S.LoadLevel;
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
+  TLoadLevel level(*this, id);
   std::unique_ptr<TObjStrmBase> obj = CreateObjById(id);
   if (AfterReadHook) AfterReadObj();
   return obj;
@@ -575,7 +575,7 @@ void TStrmDskObj::UnknownId(const char* meth, int32_t pos, uint16_t id) {
   throw ESDIdNotFound(std::string(meth) + "ID not found:" + std::to_string(id), id);
 }
 
-std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
+int32_t TStrmDskObj::ReadExpectedId(uint16_t expected) {
   const int32_t pos = GetStrmPos();
   const uint16_t id = ReadValue<uint16_t>(*this);
   if (id != expected) {
@@ -587,8 +587,13 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
     throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
   }
   if (LoadTraceOn) WrLoadTxt(pos, id);
-  std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
-  if (!obj) UnknownId("TStrmDskObj.ReadNextID: ", pos, id);
+  return pos;
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
+  const int32_t pos = ReadExpectedId(expected);
+  std::unique_ptr<TObjStrmBase> obj = LoadObject(expected);
+  if (!obj) UnknownId("TStrmDskObj.ReadNextID: ", pos, expected);
   return obj;
 }
 

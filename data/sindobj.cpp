@@ -223,7 +223,7 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
   std::vector<TSFeltObj*> fundet(felter.size(), nullptr);
   for (int i = 0; i < Count(); ++i)
     if (TSFeltObj* f = GetFelt(i))
-      if (const auto it = pladser.find(f->FeltNr->GetBytes()); it != pladser.end() && !fundet[it->second])
+      if (const auto it = pladser.find(f->FeltNr.GetBytes()); it != pladser.end() && !fundet[it->second])
         fundet[it->second] = f;
   for (std::size_t j = 0; j < felter.size(); ++j) {
     const char* nr = felter[j].Nr;
@@ -288,7 +288,7 @@ TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr) {
   const std::string bytes = Utf8ToCp1252(nr);
   for (int i = 0; i < liste.Count(); ++i) {
     TSFeltObj* f = liste.GetFelt(i);
-    if (f && f->FeltNr->GetBytes() == bytes) return f;
+    if (f && f->FeltNr.GetBytes() == bytes) return f;
   }
   return nullptr;
 }
