@@ -525,16 +525,8 @@ void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
   WriteValue(*this, id);
 }
 
-TStrmDskObj::TLoadLevel::TLoadLevel(TStrmDskObj& s, uint16_t id) : S(s), Traced(s.LoadTraceOn) {
-  if (S.Depth >= MaxLoadDepth)
-    throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
-  if (Traced) ++S.LoadLevel;
-  ++S.Depth;
-}
-
-TStrmDskObj::TLoadLevel::~TLoadLevel() {
-  --S.Depth;
-  if (Traced) --S.LoadLevel;
+void TStrmDskObj::TooDeep(uint16_t id) {
+  throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
@@ -575,19 +567,13 @@ void TStrmDskObj::UnknownId(const char* meth, int32_t pos, uint16_t id) {
   throw ESDIdNotFound(std::string(meth) + "ID not found:" + std::to_string(id), id);
 }
 
-int32_t TStrmDskObj::ReadExpectedId(uint16_t expected) {
-  const int32_t pos = GetStrmPos();
-  const uint16_t id = ReadValue<uint16_t>(*this);
-  if (id != expected) {
-    try {
-      Buffer->Seek(pos);
-    } catch (const EInOutError& e) {
-      throw ESDPosError("TStrmDskObj.ReadNextID: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
-    }
-    throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
+void TStrmDskObj::WrongId(int32_t pos, uint16_t expected, uint16_t id) {
+  try {
+    Buffer->Seek(pos);
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.ReadNextID: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
-  if (LoadTraceOn) WrLoadTxt(pos, id);
-  return pos;
+  throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {

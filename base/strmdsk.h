@@ -292,16 +292,32 @@ private:
   void WrLoadTxt(int32_t pos, uint16_t id);
   // One level of nesting while a record loads: refused beyond MaxLoadDepth, traced when on.
   struct TLoadLevel {
-    TLoadLevel(TStrmDskObj& s, uint16_t id);
-    ~TLoadLevel();
+    TLoadLevel(TStrmDskObj& s, uint16_t id) : S(s), Traced(s.LoadTraceOn) {
+      if (S.Depth >= MaxLoadDepth) TooDeep(id);
+      if (Traced) ++S.LoadLevel;
+      ++S.Depth;
+    }
+    ~TLoadLevel() {
+      --S.Depth;
+      if (Traced) --S.LoadLevel;
+    }
     TLoadLevel(const TLoadLevel&) = delete;
     TLoadLevel& operator=(const TLoadLevel&) = delete;
     TStrmDskObj& S;
     bool Traced;
   };
+  [[noreturn]] static void TooDeep(uint16_t id);
   // Reads a class id that must be Expected (else the position goes back to it and ESDIdWrong);
   // gives the record's position.
-  int32_t ReadExpectedId(uint16_t expected);
+  int32_t ReadExpectedId(uint16_t expected) {
+    const int32_t pos = GetStrmPos();
+    uint16_t id = 0;
+    Read(&id, sizeof id);
+    if (id != expected) WrongId(pos, expected, id);
+    if (LoadTraceOn) WrLoadTxt(pos, id);
+    return pos;
+  }
+  [[noreturn]] void WrongId(int32_t pos, uint16_t expected, uint16_t id);
   std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
   bool ReadTrailer(TStrmTailRec& rec, int32_t size);
   void CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer);

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/fixedpool.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "data/privdata.h"
@@ -66,6 +67,9 @@ class TSSpcFeltObj : public TSSpcFelt0Obj {
 public:
   TSSpcFeltObj() = default;
   explicit TSSpcFeltObj(TStrmDskObj& s);
+  // Four to every amount field of a list: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TSSpcFeltObj>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSSpcFeltObj>(p, size); }
   const char* ClassName() const override { return "TSSpcFeltObj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt; }
   void Save(TStrmDskObj& s) const override;
@@ -108,6 +112,9 @@ class TSDoubFeltObj : public TSFeltObj {
 public:
   TSDoubFeltObj();
   explicit TSDoubFeltObj(TStrmDskObj& s);
+  // Most fields of a list: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TSDoubFeltObj>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSDoubFeltObj>(p, size); }
   const char* ClassName() const override { return "TSDoubFeltObj"; }
   uint16_t GetClassId() const override { return cIdDoubFelt; }
   void Save(TStrmDskObj& s) const override;
