@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,31 @@ public:
 
   void ReadBuf(void* dest, int32_t count, int32_t& read);
   void WriteBuf(const void* source, int32_t count, int32_t& written);
+  // What ReadBuf and WriteBuf do for bytes that lie wholly in the buffer, inline, as a record's
+  // many small values mostly do: false, and nothing done, when the full routine must do it.
+  bool ReadInBuffer(void* dest, int32_t count) {
+    if (Mode != ReadMode || NotReady || !DskFile || BufCount <= 0 || BufIndex <= 0 || count <= 0 ||
+        count > BufCount - BufIndex + 1)
+      return false;
+    std::memcpy(dest, Buffer.get() + BufIndex - 1, static_cast<size_t>(count));
+    BufIndex += count;
+    return true;
+  }
+  bool WriteInBuffer(const void* source, int32_t count) {
+    if (Mode != WriteMode || NotReady || !DskFile || BufSize <= 0 || count <= 0 || count > BufSize - BufCount)
+      return false;
+    std::memcpy(Buffer.get() + BufCount, source, static_cast<size_t>(count));
+    BufCount += count;
+    return true;
+  }
+  // GetPos where the buffer alone knows it (no question to the file).
+  bool PosInBuffer(int32_t& pos) const {
+    if (!DskFile || BufSize <= 0) return false;
+    if (Mode == ReadMode && BufCount > 0) pos = BufFilePos + BufIndex - 1;
+    else if (Mode == WriteMode) pos = BufFilePos + BufCount;
+    else return false;
+    return true;
+  }
   bool Flush(bool discard);
   void Seek(int32_t pos);
   // Seek for reading: a position among the bytes in the buffer costs no system call. Only while

@@ -10,6 +10,7 @@
 #include "base/exception.h"
 
 class TStrmDskObj;
+class TObjStrmBase;
 
 // A CopyTo into an object of another class.
 class EInvalidCast : public Exception {
@@ -65,6 +66,9 @@ public:
   // Deep comparison; false for nullptr or an object of another class.
   virtual bool IsEqual(const TObjBase* obj) const;
 
+  // This object as a stream object, or nullptr: a list saves each item without a cast search.
+  virtual const TObjStrmBase* AsStrmBase() const { return nullptr; }
+
   // Called on every difference an IsEqual finds: one place to stop in a debugger.
   void NotEqualHook() const;
   // How often NotEqualHook ran on this thread (for tests and debugging).
@@ -88,6 +92,7 @@ public:
   explicit TObjStrmBase(TStrmDskObj& /*stream*/) {}
 
   const char* ClassName() const override { return "TObjStrmBase"; }
+  const TObjStrmBase* AsStrmBase() const final { return this; }
   std::string AsText() const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
 

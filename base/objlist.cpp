@@ -10,7 +10,10 @@
 #include "base/tpstring.h"
 
 // ---- TObjList ----
-TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) {
+TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) { LoadItems(stream); }
+
+void TObjList::LoadItems(TStrmDskObj& stream) {
+  KV_REQUIRE(Items.empty(), "a list loads its items into an empty list");
   const int16_t count = ReadValue<int16_t>(stream);
   if (count <= 0) return;
   // Every record is at least its class id: a count the file cannot hold is rejected first.
@@ -114,7 +117,7 @@ void TObjList::Save(TStrmDskObj& stream) const {
       TObjNil().Save(stream);
       continue;
     }
-    auto* s = dynamic_cast<TObjStrmBase*>(p);
+    const TObjStrmBase* s = p->AsStrmBase();
     if (!s) throw Exception(std::string("TObjList.Save:") + p->ClassName());
     s->Save(stream);
   }

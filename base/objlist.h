@@ -24,6 +24,9 @@ public:
   TObjList() = default;
   explicit TObjList(TStrmDskObj& stream);
   ~TObjList() override;
+  // The fields of a list's record after its class id, into this empty list: the load
+  // constructor's work for a list held in place.
+  void LoadItems(TStrmDskObj& stream);
   const char* ClassName() const override { return "TObjList"; }
   uint16_t GetClassId() const override { return 105; }
   std::string GetTxtName() const override { return ClassName(); }

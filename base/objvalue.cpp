@@ -30,9 +30,8 @@ bool ContainsBytes(const std::string& value, std::string text, bool caseSensitiv
 }  // namespace
 
 // ---- TObjShortString ----
-TObjShortString::TObjShortString(TStrmDskObj& stream) : TObjStrmBase(stream) {
-  Bytes = ReadShortBytes(stream);
-}
+TObjShortString::TObjShortString(TStrmDskObj& stream) : TObjStrmBase(stream) { LoadBytes(stream); }
+void TObjShortString::LoadBytes(TStrmDskObj& stream) { Bytes = ReadShortBytes(stream); }
 void TObjShortString::Save(TStrmDskObj& stream) const {
   TObjStrmBase::Save(stream);
   WriteShortBytes(stream, Bytes);

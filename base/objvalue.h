@@ -16,6 +16,9 @@ public:
   TObjShortString() = default;
   explicit TObjShortString(const std::string& value) { SetValue(value); }
   explicit TObjShortString(TStrmDskObj& stream);
+  // The fields of the record after its class id, into this string: the load constructor's work
+  // for a string held in place.
+  void LoadBytes(TStrmDskObj& stream);
   const char* ClassName() const override { return "TObjShortString"; }
   uint16_t GetClassId() const override { return 107; }
   std::string GetTxtName() const override { return ClassName(); }

@@ -463,7 +463,7 @@ void TStrmDskObj::PutUserStr(const std::string& userStr) {
 }
 
 // ---- raw transfer ----
-void TStrmDskObj::Read(void* buffer, int32_t size) {
+void TStrmDskObj::ReadFull(void* buffer, int32_t size) {
   if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.Read: Not in readmode");
   if (size <= 0) return;
   int32_t got = 0;
@@ -475,7 +475,7 @@ void TStrmDskObj::Read(void* buffer, int32_t size) {
   if (got != size) throw ESDReadError("TStrmDskObj.Read: IO-error:" + std::to_string(EofCode), EofCode);
 }
 
-void TStrmDskObj::Write(const void* buffer, int32_t size) {
+void TStrmDskObj::WriteFull(const void* buffer, int32_t size) {
   if (Mode == ModeClosed || (Mode != ModeWrite && ShareMode != 11))
     throw ESDNotWriteMode("TStrmDskObj.Write: Not in writemode");
   int32_t written = 0;
@@ -487,7 +487,7 @@ void TStrmDskObj::Write(const void* buffer, int32_t size) {
   }
 }
 
-int32_t TStrmDskObj::GetStrmPos() {
+int32_t TStrmDskObj::GetStrmPosFull() {
   if (Mode == ModeClosed) throw ESDNotOpen("TStrmDskObj.GetStrmPos: Streamfile not open");
   try {
     return Buffer->GetPos();
@@ -525,20 +525,12 @@ void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
   WriteValue(*this, id);
 }
 
+void TStrmDskObj::TooDeep(uint16_t id) {
+  throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
+}
+
 std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
-  struct TLevel {
-    TStrmDskObj& S;
-    bool Traced;
-    ~TLevel() {
-      --S.Depth;
-      if (Traced) --S.LoadLevel;
-    }
-  };
-  if (Depth >= MaxLoadDepth)
-    throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
-  if (LoadTraceOn) ++LoadLevel;
-  ++Depth;
-  TLevel level{*this, LoadTraceOn};
+  TLoadLevel level(*this, id);
   std::unique_ptr<TObjStrmBase> obj = CreateObjById(id);
   if (AfterReadHook) AfterReadObj();
   return obj;
@@ -575,20 +567,19 @@ void TStrmDskObj::UnknownId(const char* meth, int32_t pos, uint16_t id) {
   throw ESDIdNotFound(std::string(meth) + "ID not found:" + std::to_string(id), id);
 }
 
-std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
-  const int32_t pos = GetStrmPos();
-  const uint16_t id = ReadValue<uint16_t>(*this);
-  if (id != expected) {
-    try {
-      Buffer->Seek(pos);
-    } catch (const EInOutError& e) {
-      throw ESDPosError("TStrmDskObj.ReadNextID: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
-    }
-    throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
+void TStrmDskObj::WrongId(int32_t pos, uint16_t expected, uint16_t id) {
+  try {
+    Buffer->Seek(pos);
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.ReadNextID: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
-  if (LoadTraceOn) WrLoadTxt(pos, id);
-  std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
-  if (!obj) UnknownId("TStrmDskObj.ReadNextID: ", pos, id);
+  throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
+  const int32_t pos = ReadExpectedId(expected);
+  std::unique_ptr<TObjStrmBase> obj = LoadObject(expected);
+  if (!obj) UnknownId("TStrmDskObj.ReadNextID: ", pos, expected);
   return obj;
 }
 

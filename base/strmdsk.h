@@ -147,9 +147,23 @@ public:
   bool IsValidHeader() const;
 
   // Raw transfer. A read that the file cannot satisfy raises ESDReadError.
-  void Read(void* buffer, int32_t size);
-  void Write(const void* buffer, int32_t size);
-  int32_t GetStrmPos();
+  void Read(void* buffer, int32_t size) {
+    if (Mode == ModeRead && Buffer && Buffer->ReadInBuffer(buffer, size)) return;
+    ReadFull(buffer, size);
+  }
+  // An edit of a block writes with the file open for reading (share mode 11), through the same
+  // fast path as a new file.
+  void Write(const void* buffer, int32_t size) {
+    if ((Mode == ModeWrite || (Mode != ModeClosed && ShareMode == 11)) && Buffer &&
+        Buffer->WriteInBuffer(buffer, size))
+      return;
+    WriteFull(buffer, size);
+  }
+  int32_t GetStrmPos() {
+    int32_t pos = 0;
+    if (Mode != ModeClosed && Buffer && Buffer->PosInBuffer(pos)) return pos;
+    return GetStrmPosFull();
+  }
   // Bytes between the position and the end of the file (read mode), so that lengths read from a
   // file can be checked before anything is allocated.
   int32_t BytesLeft();
@@ -157,7 +171,7 @@ public:
   int32_t PeekAt(int32_t pos, void* buffer, int32_t size);
 
   // Objects.
-  void WriteId(uint16_t id) { WriteIdLabel(id, ""); }
+  void WriteId(uint16_t id);
   void WriteIdLabel(uint16_t id, const std::string& label);
   // A record that cannot be read whole raises the stream's error (ESDReadError, ESDIdNotFound, ...);
   // no nil result and no half-built object comes back.
@@ -166,6 +180,25 @@ public:
   // ReadNextID for a member of a fixed class: a record of that id that is not a T is wrong too.
   template <class T>
   std::unique_ptr<T> ReadNextIDAs(uint16_t id);
+  // ReadNextID for a member its owner holds in place: the record of Id loaded by Load (which reads
+  // the fields after the class id) into the object already there, with the same checks, trace
+  // and nesting as a record read into a new object. Only for an id whose class the stream fixes
+  // (every stream reads it as the member's class).
+  template <class F>
+  void ReadNextIDInPlace(uint16_t id, F&& load) {
+    ReadExpectedId(id);
+    TLoadLevel level(*this, id);
+    load();
+    if (AfterReadHook) AfterReadObj();
+  }
+  // The same for a member of its own: a new T by its load constructor, without the search of the
+  // stream's class table.
+  template <class T>
+  std::unique_ptr<T> ReadNextIDOf(uint16_t id) {
+    std::unique_ptr<T> obj;
+    ReadNextIDInPlace(id, [&] { obj = std::make_unique<T>(*this); });
+    return obj;
+  }
 
   // Traces (debugging aids): lines go to the given text stream until switched off.
   void SetSaveTrace(bool on, std::ostream* textFile);
@@ -257,6 +290,34 @@ private:
   void CommitWrite(bool commit);
   void WrSaveTxt(uint16_t id, const std::string& label);
   void WrLoadTxt(int32_t pos, uint16_t id);
+  // One level of nesting while a record loads: refused beyond MaxLoadDepth, traced when on.
+  struct TLoadLevel {
+    TLoadLevel(TStrmDskObj& s, uint16_t id) : S(s), Traced(s.LoadTraceOn) {
+      if (S.Depth >= MaxLoadDepth) TooDeep(id);
+      if (Traced) ++S.LoadLevel;
+      ++S.Depth;
+    }
+    ~TLoadLevel() {
+      --S.Depth;
+      if (Traced) --S.LoadLevel;
+    }
+    TLoadLevel(const TLoadLevel&) = delete;
+    TLoadLevel& operator=(const TLoadLevel&) = delete;
+    TStrmDskObj& S;
+    bool Traced;
+  };
+  [[noreturn]] static void TooDeep(uint16_t id);
+  // Reads a class id that must be Expected (else the position goes back to it and ESDIdWrong);
+  // gives the record's position.
+  int32_t ReadExpectedId(uint16_t expected) {
+    const int32_t pos = GetStrmPos();
+    uint16_t id = 0;
+    Read(&id, sizeof id);
+    if (id != expected) WrongId(pos, expected, id);
+    if (LoadTraceOn) WrLoadTxt(pos, id);
+    return pos;
+  }
+  [[noreturn]] void WrongId(int32_t pos, uint16_t expected, uint16_t id);
   std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
   bool ReadTrailer(TStrmTailRec& rec, int32_t size);
   void CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer);
@@ -267,6 +328,10 @@ private:
   void ReplaceBlock(const std::string& name, TStrmBookMarkHeader* header, const TObjStrmBase& data,
                     const char* meth);
   void PutUserStr(const std::string& userStr);
+
+  void ReadFull(void* buffer, int32_t size);
+  void WriteFull(const void* buffer, int32_t size);
+  int32_t GetStrmPosFull();
 
   uint8_t Mode = ModeClosed;
   std::string FileName;
@@ -310,6 +375,12 @@ bool ReadBoolean(TStrmDskObj& s);
 // Extended: the 10 bytes of the 80-bit format.
 void WriteExtended(TStrmDskObj& s, long double v);
 long double ReadExtended(TStrmDskObj& s);
+
+// No label to make for the many ids of a save without its trace.
+inline void TStrmDskObj::WriteId(uint16_t id) {
+  if (SaveTraceOn) WriteIdLabel(id, "");
+  else WriteValue(*this, id);
+}
 
 template <class T>
 std::unique_ptr<T> TStrmDskObj::ReadNextIDAs(uint16_t id) {

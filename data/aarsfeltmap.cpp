@@ -118,7 +118,7 @@ T& As(TSFeltObj& f, const char* nr) {
 TSFeltObj* Find(TObjList& felter, const char* nr) {
   for (int i = 0; i < felter.GetCount(); ++i) {
     auto* f = dynamic_cast<TSFeltObj*>(felter.GetItem(i));
-    if (f && f->FeltNr->GetBytes() == nr) return f;
+    if (f && f->FeltNr.GetBytes() == nr) return f;
   }
   return nullptr;
 }

@@ -50,6 +50,37 @@ consteval uint32_t OfsEfter(std::string_view nr) {
   throw "unknown field";
 }
 
+// Field numbers are four digits, or T and three digits: each has its own index below
+// cFeltNrIndeks in a flat table, so a lookup reads one entry instead of hashing the text. -1 for
+// any other number (which then has no place in such a table).
+inline constexpr int cFeltNrIndeks = 11000;
+inline int FeltNrIndeks(std::string_view nr) {
+  if (nr.size() != 4) return -1;
+  auto ciffer = [&](int i) { return static_cast<unsigned>(nr[i] - '0') <= 9 ? nr[i] - '0' : -1; };
+  const int c1 = ciffer(1), c2 = ciffer(2), c3 = ciffer(3);
+  if (c1 < 0 || c2 < 0 || c3 < 0) return -1;
+  const int rest = c1 * 100 + c2 * 10 + c3;
+  if (nr[0] == 'T') return 10000 + rest;
+  const int c0 = ciffer(0);
+  return c0 < 0 ? -1 : c0 * 1000 + rest;
+}
+
+// Index + 1 into a list of the first entry of each number, 0 for none.
+using TFeltNrTabel = std::array<int16_t, cFeltNrIndeks>;
+template <class Liste>
+TFeltNrTabel ByggFeltNrTabel(const Liste& liste) {
+  TFeltNrTabel a{};
+  for (std::size_t i = 0; i < std::size(liste); ++i) {
+    const int k = FeltNrIndeks(liste[i].Nr);
+    if (k >= 0 && a[k] == 0) a[k] = static_cast<int16_t>(i + 1);
+  }
+  return a;
+}
+inline int FeltNrOpslag(const TFeltNrTabel& tabel, std::string_view nr) {
+  const int k = FeltNrIndeks(nr);
+  return k < 0 ? 0 : tabel[k];
+}
+
 // Run-time lookup by number; nothing for a field without a place.
 std::optional<TFeltSted> FindFeltSted(std::string_view nr);
 

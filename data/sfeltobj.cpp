@@ -19,25 +19,18 @@ bool Praecis(const U& x) {
   return &typeid(x) == &typeid(T);
 }
 
-// The lines into the plain list already there, as its CopyTo does (for no lines: only the
-// clearing); otherwise a new copy.
-void KopierLinjer(const TObjList& fra, std::unique_ptr<TObjList>& til) {
-  if (til && Praecis<TObjList>(fra) && Praecis<TObjList>(*til)) {
-    if (fra.GetCount() == 0) {
-      // Most values have no lines on either side: nothing to free then.
-      if (til->GetCount() != 0) til->Clear(true);
-    }
-    else fra.CopyTo(*til);
-  } else {
-    til.reset(static_cast<TObjList*>(fra.CreateCopy().release()));
-  }
+// The lines into the list already there, as its CopyTo does (for no lines: only the clearing).
+void KopierLinjer(const TObjList& fra, TObjList& til) {
+  if (fra.GetCount() != 0) fra.CopyTo(til);
+  // Most values have no lines on either side: nothing to free then.
+  else if (til.GetCount() != 0) til.Clear(true);
 }
 
 // An amount and its lines into the value already there, as CopyTo would copy them, without a
 // cast per level (a trial copies some 2 000 values on every run).
 void KopierVaerdi(const TSSpcFeltObj& fra, std::unique_ptr<TSSpcFeltObj>& til) {
   if (til && Praecis<TSSpcFeltObj>(fra) && Praecis<TSSpcFeltObj>(*til)) {
-    KopierLinjer(*fra.Lines, til->Lines);
+    KopierLinjer(fra.Lines, til->Lines);
     til->Amount = fra.Amount;
   } else {
     til.reset(static_cast<TSSpcFeltObj*>(fra.CreateCopy().release()));
@@ -47,18 +40,21 @@ void KopierVaerdi(const TSSpcFeltObj& fra, std::unique_ptr<TSSpcFeltObj>& til) {
 }  // namespace
 
 // ---- TSSpcFelt0Obj ----
-TSSpcFelt0Obj::TSSpcFelt0Obj() : Lines(std::make_unique<TObjList>()) {}
+TSSpcFelt0Obj::TSSpcFelt0Obj() = default;
 
-TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) { Lines = s.ReadNextIDAs<TObjList>(105); }
+// Every stream reads id 105 as a plain list, so the record loads into the list held here.
+TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) {
+  s.ReadNextIDInPlace(105, [&] { Lines.LoadItems(s); });
+}
 
 void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
   TPrvdBaseObj::Save(s);
-  Lines->Save(s);
+  Lines.Save(s);
 }
 
 void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
-  KopierLinjer(*Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
+  KopierLinjer(Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
 }
 
 std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
@@ -69,20 +65,20 @@ std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
 
 void TSSpcFelt0Obj::WriteToText(std::ostream& f, uint8_t indent) const {
   TPrvdBaseObj::WriteToText(f, indent);
-  Lines->WriteToText(f, indent);
+  Lines.WriteToText(f, indent);
 }
 
 TSSpcObj* TSSpcFelt0Obj::GetLine(int index) const {
-  if (index < 0 || index >= Lines->GetCount()) return nullptr;
-  return dynamic_cast<TSSpcObj*>(Lines->GetItem(index));
+  if (index < 0 || index >= Lines.GetCount()) return nullptr;
+  return dynamic_cast<TSSpcObj*>(Lines.GetItem(index));
 }
 
-int TSSpcFelt0Obj::AddLine(std::unique_ptr<TSSpcObj> line) { return Lines->Add(line.release()); }
+int TSSpcFelt0Obj::AddLine(std::unique_ptr<TSSpcObj> line) { return Lines.Add(line.release()); }
 
 void TSSpcFelt0Obj::DeleteLine(int index, bool free) {
-  if (index < 0 || index >= Lines->GetCount()) return;
-  TObjBase* item = Lines->GetItem(index);
-  Lines->Delete(index);
+  if (index < 0 || index >= Lines.GetCount()) return;
+  TObjBase* item = Lines.GetItem(index);
+  Lines.Delete(index);
   if (free) delete item;
 }
 
@@ -111,25 +107,24 @@ void TSSpcFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
 }
 
 // ---- TSFeltObj ----
-TSFeltObj::TSFeltObj() : FeltNr(std::make_unique<TObjShortString>()) {}
+TSFeltObj::TSFeltObj() = default;
 
-TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) { FeltNr = s.ReadNextIDAs<TObjShortString>(107); }
+// Every stream reads id 107 as a plain short string, so the number loads into the one held here.
+TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
+  s.ReadNextIDInPlace(107, [&] { FeltNr.LoadBytes(s); });
+}
 
 void TSFeltObj::Save(TStrmDskObj& s) const {
   TPrvdBaseObj::Save(s);
-  FeltNr->Save(s);
+  FeltNr.Save(s);
 }
 
 void TSFeltObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   // A field of this very class is one without a cast.
   auto& d = &typeid(dest) == &typeid(*this) ? static_cast<TSFeltObj&>(dest) : CastDest<TSFeltObj>(dest);
-  // The number into a plain short string, the one there when it is one; a copy into the same
-  // field list finds it there already.
-  const TObjShortString* har = d.FeltNr.get();
-  if (!har || typeid(*har) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
-  else if (Praecis<TObjShortString>(*FeltNr) && har->GetBytes() == FeltNr->GetBytes()) return;
-  FeltNr->CopyTo(*d.FeltNr);
+  // A copy into the same field list finds the number there already.
+  if (d.FeltNr.GetBytes() != FeltNr.GetBytes()) FeltNr.CopyTo(d.FeltNr);
 }
 
 std::unique_ptr<TObjBase> TSFeltObj::CreateCopy() const {
@@ -140,7 +135,7 @@ std::unique_ptr<TObjBase> TSFeltObj::CreateCopy() const {
 
 void TSFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
   TPrvdBaseObj::WriteToText(f, indent);
-  FeltNr->WriteToText(f, indent + 3);
+  FeltNr.WriteToText(f, indent + 3);
 }
 
 // ---- TSDoubFeltObj ----
@@ -151,7 +146,7 @@ TSDoubFeltObj::TSDoubFeltObj() {
 
 TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
   for (auto& p : Values)
-    for (auto& v : p) v = s.ReadNextIDAs<TSSpcFeltObj>(cIdSpcFelt);
+    for (auto& v : p) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
 
 void TSDoubFeltObj::Save(TStrmDskObj& s) const {
@@ -215,7 +210,7 @@ TSDoubObj::TSDoubObj() {
 }
 
 TSDoubObj::TSDoubObj(TStrmDskObj& s) : TSFeltObj(s) {
-  for (auto& v : Values) v = s.ReadNextIDAs<TSSpcFeltObj>(cIdSpcFelt);
+  for (auto& v : Values) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
 
 void TSDoubObj::Save(TStrmDskObj& s) const {
@@ -263,7 +258,7 @@ TSFrivilligeIndbetalingerAfRestskatObj::TSFrivilligeIndbetalingerAfRestskatObj()
 
 TSFrivilligeIndbetalingerAfRestskatObj::TSFrivilligeIndbetalingerAfRestskatObj(TStrmDskObj& s) : TSDoubObj(s) {
   RenteSats = ReadValue<double>(s);
-  for (auto& l : Indbetalinger) l = s.ReadNextIDAs<TSSpcFelt0Obj>(cIdSpcFelt0);
+  for (auto& l : Indbetalinger) l = s.ReadNextIDOf<TSSpcFelt0Obj>(cIdSpcFelt0);
 }
 
 void TSFrivilligeIndbetalingerAfRestskatObj::Save(TStrmDskObj& s) const {

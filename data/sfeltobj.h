@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/fixedpool.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "data/privdata.h"
@@ -49,15 +50,16 @@ public:
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
 
-  uint16_t Count() const { return static_cast<uint16_t>(Lines->GetCount()); }
+  uint16_t Count() const { return static_cast<uint16_t>(Lines.GetCount()); }
   // The line at index (from 0); nullptr past the end or for an item that is not a line.
   TSSpcObj* GetLine(int index) const;
   int AddLine(std::unique_ptr<TSSpcObj> line);
   void DeleteLine(int index, bool free);
-  void Clear() { Lines->Clear(true); }
-  void ResetLines() { Lines = std::make_unique<TObjList>(); }
+  void Clear() { Lines.Clear(true); }
+  void ResetLines() { Lines.Clear(true); }
 
-  std::unique_ptr<TObjList> Lines;
+  // Held in place: most values have no lines, and an empty list allocates nothing.
+  TObjList Lines;
 };
 
 // An amount and the lines that make it up.
@@ -65,6 +67,9 @@ class TSSpcFeltObj : public TSSpcFelt0Obj {
 public:
   TSSpcFeltObj() = default;
   explicit TSSpcFeltObj(TStrmDskObj& s);
+  // Four to every amount field of a list: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TSSpcFeltObj>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSSpcFeltObj>(p, size); }
   const char* ClassName() const override { return "TSSpcFeltObj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt; }
   void Save(TStrmDskObj& s) const override;
@@ -96,16 +101,20 @@ public:
   // The base changes nothing but still refuses a person or column outside 1..2.
   virtual void InitValue(int person, int kolonne) { CheckPersonKolonne(person, kolonne); }
 
-  std::string GetFeltNr() const { return FeltNr->GetValue(); }
-  void SetFeltNr(const std::string& nr) { FeltNr->SetValue(nr); }
+  std::string GetFeltNr() const { return FeltNr.GetValue(); }
+  void SetFeltNr(const std::string& nr) { FeltNr.SetValue(nr); }
 
-  std::unique_ptr<TObjShortString> FeltNr;
+  // Held in place: every field has its number.
+  TObjShortString FeltNr;
 };
 
 class TSDoubFeltObj : public TSFeltObj {
 public:
   TSDoubFeltObj();
   explicit TSDoubFeltObj(TStrmDskObj& s);
+  // Most fields of a list: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TSDoubFeltObj>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSDoubFeltObj>(p, size); }
   const char* ClassName() const override { return "TSDoubFeltObj"; }
   uint16_t GetClassId() const override { return cIdDoubFelt; }
   void Save(TStrmDskObj& s) const override;

@@ -8,6 +8,7 @@
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "data/feltkopi.h"
+#include "data/feltmap.h"
 #include "data/prvdhead.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr int cIndkomstAar = 2009;
 
 template <class T>
 T& As(TSFeltObj& f) {
-  auto* p = dynamic_cast<T*>(&f);
+  // Mostly the very class: no cast search for it.
+  auto* p = typeid(f) == typeid(T) ? static_cast<T*>(&f) : dynamic_cast<T*>(&f);
   if (!p)
     throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() +
                          ") end feltkortet angiver");
@@ -40,7 +42,25 @@ void TekstTilFelt(const TShortStr<23>& plads, TSStrengFeltObj& f, int person) {
   f.SetBytes(person, std::string(ny));
 }
 
+// The field classes whose copy is of their own class and overwrites every value. Classes are
+// told by the identity of their type information (a class that merely compares equal takes the
+// general copy).
+bool ErFeltKlasse(const std::type_info& t) {
+  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
+                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
+                                  &typeid(TSStrengFeltObj)})
+    if (&t == k) return true;
+  return false;
+}
+
 }  // namespace
+
+TSFeltObj* FeltAf(TObjBase* item) {
+  // A list holds the field classes themselves: told by their type information, no cast search.
+  if (!item) return nullptr;
+  if (ErFeltKlasse(typeid(*item))) return static_cast<TSFeltObj*>(item);
+  return dynamic_cast<TSFeltObj*>(item);
+}
 
 std::unique_ptr<TSFeltObj> NewFeltObj(TFeltArt art, const std::string& nr) {
   std::unique_ptr<TSFeltObj> f;
@@ -83,17 +103,6 @@ void TSIndObj::Save(TStrmDskObj& s) const {
 }
 
 namespace {
-
-// The field classes whose copy is of their own class and overwrites every value. Classes are
-// told by the identity of their type information (a class that merely compares equal takes the
-// general copy).
-bool ErFeltKlasse(const std::type_info& t) {
-  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
-                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
-                                  &typeid(TSStrengFeltObj)})
-    if (&t == k) return true;
-  return false;
-}
 
 // Whether til holds fields of the same classes in the same order as fra, so that each can be
 // copied into its counterpart (a trial copies the customer on every run).
@@ -198,14 +207,29 @@ const std::vector<TKopiFelt>& KopiFelter() {
 }
 
 // The place in the copy order of each number (its first), by the number's bytes as a field
-// object holds them, built once per process.
-const std::unordered_map<std::string, std::size_t>& KopiPladser() {
-  static const std::unordered_map<std::string, std::size_t> pladser = [] {
-    std::unordered_map<std::string, std::size_t> m;
+// object holds them, built once per process: a flat table for the numbers FeltNrIndeks takes
+// (all of the copy order's), a map for any other.
+struct TKopiPladser {
+  TFeltNrTabel Tabel{};
+  std::unordered_map<std::string, std::size_t> Andre;
+
+  // The place of a number, or -1.
+  long Find(const std::string& bytes) const {
+    if (FeltNrIndeks(bytes) >= 0) return FeltNrOpslag(Tabel, bytes) - 1;
+    if (Andre.empty()) return -1;
+    const auto it = Andre.find(bytes);
+    return it == Andre.end() ? -1 : static_cast<long>(it->second);
+  }
+};
+
+const TKopiPladser& KopiPladser() {
+  static const TKopiPladser pladser = [] {
+    TKopiPladser p;
     const std::vector<TKopiFelt>& felter = KopiFelter();
-    m.reserve(felter.size());
-    for (std::size_t i = 0; i < felter.size(); ++i) m.emplace(Utf8ToCp1252(felter[i].Nr), i);
-    return m;
+    p.Tabel = ByggFeltNrTabel(felter);
+    for (std::size_t i = 0; i < felter.size(); ++i)
+      if (FeltNrIndeks(felter[i].Nr) < 0) p.Andre.emplace(Utf8ToCp1252(felter[i].Nr), i);
+    return p;
   }();
   return pladser;
 }
@@ -218,12 +242,11 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
   // (as FindFeltObj finds it), in place of a search per field; a number the list lacks is
   // searched for and appended as before.
   const std::vector<TKopiFelt>& felter = KopiFelter();
-  const std::unordered_map<std::string, std::size_t>& pladser = KopiPladser();
+  const TKopiPladser& pladser = KopiPladser();
   std::vector<TSFeltObj*> fundet(felter.size(), nullptr);
   for (int i = 0; i < Count(); ++i)
     if (TSFeltObj* f = GetFelt(i))
-      if (const auto it = pladser.find(f->FeltNr->GetBytes()); it != pladser.end() && !fundet[it->second])
-        fundet[it->second] = f;
+      if (const long j = pladser.Find(f->FeltNr.GetBytes()); j >= 0 && !fundet[j]) fundet[j] = f;
   for (std::size_t j = 0; j < felter.size(); ++j) {
     const char* nr = felter[j].Nr;
     const TFeltSted& sted = felter[j].Sted;
@@ -287,7 +310,7 @@ TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr) {
   const std::string bytes = Utf8ToCp1252(nr);
   for (int i = 0; i < liste.Count(); ++i) {
     TSFeltObj* f = liste.GetFelt(i);
-    if (f && f->FeltNr->GetBytes() == bytes) return f;
+    if (f && f->FeltNr.GetBytes() == bytes) return f;
   }
   return nullptr;
 }

@@ -30,6 +30,9 @@ inline constexpr TFeltDef kNyeFelter100[] = {
     {"7357", TFeltArt::Belob}, {"8357", TFeltArt::Belob}, {"6358", TFeltArt::Belob}, {"7358", TFeltArt::Belob},
     {"8358", TFeltArt::Belob}, {"1135", TFeltArt::Belob}, {"1136", TFeltArt::Belob}, {"1137", TFeltArt::Belob}};
 
+// An item of a field list as a field; nullptr for none or an item of another class.
+TSFeltObj* FeltAf(TObjBase* item);
+
 class TSIndObj : public TPrvdBaseObj {
 public:
   // The standard field list of a new customer.
@@ -51,7 +54,7 @@ public:
   void FelterToRecord(TIndRec& rec, bool harUdland);
 
   int Count() const { return Felter->GetCount(); }
-  TSFeltObj* GetFelt(int index) const { return dynamic_cast<TSFeltObj*>(Felter->GetItem(index)); }
+  TSFeltObj* GetFelt(int index) const { return FeltAf(Felter->GetItem(index)); }
 
   std::unique_ptr<TObjList> Felter;
   std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> Frivillige;

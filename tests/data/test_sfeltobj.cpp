@@ -210,6 +210,33 @@ TEST(FeltRecords, WrongSubObjectOrShortRecordFailsTheLoad) {
   }
 }
 
+// The number, the values and their line lists load into the field's own places, yet the load
+// trace and the nesting count them as records of their own, as for any record.
+TEST(FeltRecords, MembersHeldInPlaceAreTracedAsRecordsOfTheirOwn) {
+  TSDoubFeltObj f;
+  f.SetFeltNr("0200");
+  f.GetValue(2, 1).Amount = 7;
+  TTempDir dir;
+  const std::string path = dir.File("felt.dat");
+  std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
+  h.resize(268, '\0');
+  WriteFileBytes(path, h + RecordOf(f));
+  TModelStrm s;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  std::ostringstream trace;
+  s.SetLoadTrace(true, &trace);
+  auto back = s.ReadNext();
+  s.SetLoadTrace(false, nullptr);
+  EXPECT_EQ(RecordOf(*back), RecordOf(f));
+  std::string expected = "FILPOS   LEVEL REGID\r\n------   ----- -----\r\n268      0     9060\r\n270      1      107\r\n";
+  for (int v = 0; v < 4; ++v) {
+    const int pos = 277 + 14 * v;  // each value: its id, an empty list (id, count) and the amount
+    expected += std::to_string(pos) + "      1      9050\r\n" + std::to_string(pos + 2) + "      2       105\r\n";
+  }
+  EXPECT_EQ(trace.str(), expected);
+}
+
 TEST(SpcFelt, LineAccessAtAndPastTheEnd) {
   TSSpcFeltObj v;
   EXPECT_EQ(v.AddLine(Line("a", 1)), 0);
