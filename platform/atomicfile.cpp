@@ -377,9 +377,10 @@ int PlatformReplaceExpected(const std::string& newFile, const std::string& targe
     const int err = errno;
     if (err == EEXIST) return udfald(ESTALE);
     if (!NoExchange(err)) return udfald(err);
-    // Without the flag the look just made is the check: a file put at the name since is replaced.
-    if (IdentityAt(dir, navn).Exists) return udfald(ESTALE);
-    return udfald(renameat(dir, nyt.c_str(), dir, navn.c_str()) == 0 ? 0 : errno);
+    // Without the flag a second name, which is refused where one stands, then the first goes.
+    if (linkat(dir, nyt.c_str(), dir, navn.c_str(), 0) != 0) return udfald(errno == EEXIST ? ESTALE : errno);
+    unlinkat(dir, nyt.c_str(), 0);
+    return udfald(0);
   };
   PlatformStopPoint("fil.erstattes", target);
   const TFileIdentity nu = IdentityAt(dir, navn);

@@ -45,24 +45,6 @@ bool Flush(const std::string& path) {
   return ok;
 }
 
-void FlushFolder(const std::string& folder) {
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  fsync(dir);
-  close(dir);
-}
-
-// Temp at Name where nothing stands: an existing file or link is never replaced or followed.
-// False with errno.
-bool LaegUdenAtErstatte(const std::string& temp, const std::string& navn) {
-  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, navn.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  // A file system without the flag: a second name, which is refused where one stands.
-  if (link(temp.c_str(), navn.c_str()) != 0) return false;
-  unlink(temp.c_str());
-  return true;
-}
-
 // The customer into Folder: a new temporary file, the module's blocks, a free name. Empty when
 // the folder took nothing; nothing of this attempt is left there then.
 std::string GemIMappe(const std::string& folder, const TLogudKunde& k, const std::string& start,
@@ -86,14 +68,12 @@ std::string GemIMappe(const std::string& folder, const TLogudKunde& k, const std
   std::string gemt;
   for (int nr = 1; ok && nr < 100 && gemt.empty(); ++nr) {
     const std::string navn = folder + "/" + LogudFilNavn(k.KundeFil, nr);
-    if (LaegUdenAtErstatte(temp, navn)) gemt = navn;
-    else if (errno != EEXIST) ok = false;
+    // Only where nothing stands: an existing file or link is never replaced or followed.
+    const int err = PlatformReplaceExpected(temp, navn, TFileIdentity{}, nullptr);
+    if (err == 0) gemt = navn;
+    else if (err != ESTALE) ok = false;
   }
-  if (gemt.empty()) {
-    unlink(temp.c_str());
-    return {};
-  }
-  FlushFolder(folder);
+  if (gemt.empty()) unlink(temp.c_str());
   return gemt;
 }
 
