@@ -30,6 +30,6 @@ start_display
 run plain
 kill $wm; wait $wm 2>/dev/null
 openbox --sm-disable --config-file "$t/tall/rc.xml" >"$t/wm.log" 2>&1 & wm=$!
-for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+wm_ready
 run tall
 echo "each new window's title bar stays in sight"

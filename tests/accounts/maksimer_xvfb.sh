@@ -40,9 +40,15 @@ settled() {
 }
 read -r mx my mw mh <<<"$(frame "$pr")"
 main_bottom=$((my + mh))
-focus "$pr"
-xdotool key --clearmodifiers alt+r; sleep 0.5; xdotool key ae; sleep 0.5; xdotool key a
-a=$(find_window "^Aktier$" 30) || { echo "no Aktier"; shot no_aktier; exit 1; }
+# On a loaded machine a key may reach the strip before its menu is up: the menu is asked again.
+a=
+for k in 1 2 3; do
+  focus "$pr"
+  xdotool key --clearmodifiers alt+r; sleep 0.5; xdotool key ae; sleep 0.5; xdotool key a
+  a=$(find_window "^Aktier$" 15) && break
+  xdotool key Escape; sleep 0.3; xdotool key Escape
+done
+[ -n "$a" ] || { echo "no Aktier"; shot no_aktier; exit 1; }
 # The input tips, when they come.
 tip=$(find_window "^Vis\\.\\.\\.$" 5) && { focus "$tip"; xdotool key --clearmodifiers Return; sleep 0.5; }
 normal=$(settled "$a")

@@ -3,6 +3,7 @@
 # its Edit menu does, the windows found by title, and the end on SIGTERM. Sourced with t (a
 # temporary folder) and build (the build folder) set; with KV_SCREENSHOTS set, shot saves the
 # desktop there.
+. "$(dirname "${BASH_SOURCE[0]}")/../common/wm_ready.sh"
 shots=${KV_SCREENSHOTS:-}
 pg=; xvfb=; wm=
 shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png"; }
@@ -36,8 +37,8 @@ start_display() {
   export XDG_RUNTIME_DIR=$t/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export HOME=$t/home; mkdir -p "$HOME"
   openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
-  # Until the window manager runs, not a fixed pause: a loaded machine is slow to start it.
-  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # Until the window manager frames windows, not a fixed pause: a loaded machine is slow to start it.
+  wm_ready
 }
 # The demo customers in $demo, with the registry and folders of their own.
 make_demo() {

@@ -6,6 +6,7 @@
 # Usage: make_run_xvfb.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$1; build=$2
+. "$src/tests/common/wm_ready.sh"
 pg=; xvfb=; wm=
 work=$(mktemp -d); trap 'stop; rm -rf "$work"' EXIT
 # Waits for all to be gone, so no server of ours outlives the test on its display.
@@ -107,6 +108,7 @@ attempt() {
     kill -0 $wm 2>/dev/null || { wait $wm; st="ended with $?"; }
     echo "-- the window manager did not start on $DISPLAY ($st):"; cat "$t/wm.log"; return 2
   fi
+  wm_ready || { echo "-- the window manager frames no window on $DISPLAY"; cat "$t/wm.log"; return 2; }
   local sw sh
   read -r sw sh < <(xwininfo -root | awk '/ Width:/{w=$2} / Height:/{h=$2} END{print w, h}')
 
