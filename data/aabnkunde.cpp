@@ -84,7 +84,7 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
 
 void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   // What an interrupted save of this file left behind is of no use to anybody.
-  PlatformRemoveStaleTemps(PlatformFileTarget(path));
+  PlatformRemoveLeftoverTemps(PlatformFileTarget(path));
   struct stat st{};  // one look for what stands there and its size
   if (stat(path.c_str(), &st) != 0) {
     NoteKundeFilAabnet(path, {});  // a new customer: its first save makes the file

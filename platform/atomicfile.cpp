@@ -3,12 +3,14 @@
 #include "platform/osinfo.h"
 #include "platform/sharefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,32 +60,157 @@ bool ParseOwnedName(const std::string& entry, const std::string& prefix, const s
   return pid > 0;
 }
 
-// Removes the entries of Folder named by ParseOwnedName whose process no longer runs on this host.
-// *Settled (when given) tells whether none is left that may go later: none of another live
+// The temporary file of Path while this host writes it: one name for a file and a host, so that
+// what a save that ended midway leaves is found at that name, without reading the folder.
+constexpr const char* WritingSuffix = ".ny.tmp";
+
+std::string WritingName(const std::string& path, const std::string& host) { return path + "." + host + WritingSuffix; }
+
+// The byte the writer of a file at a writing name holds locked while it writes: a lock of the open
+// file, which the system drops however the writer ends. Far beyond any data, and apart from the
+// bytes an open file's sharing takes.
+constexpr off_t cSkriverByte = std::numeric_limits<off_t>::max() - 24;
+
+bool HoldWriting(int fd) {
+  struct flock fl{};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = cSkriverByte;
+  fl.l_len = 1;
+  return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a writer holds the file at Target: one that has just exchanged its new file with the
+// file there, and may still put back what it took out, or remove it, at its writing name.
+bool HeldByWriter(const std::string& target) {
+  const int fd = open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;  // what cannot be looked at may be held
+  struct flock fl{};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = cSkriverByte;
+  fl.l_len = 1;
+  const bool held = fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+  close(fd);
+  return held;
+}
+
+enum class TRest { Ingen, Fjernet, Bliver };
+
+// Removes the file at Target's writing name Name when no writer holds it: its writer ended before
+// it put the file in place or removed it. The look holds the writer's lock itself while it makes
+// sure that the name is still that file and removes it, so a writer never loses a file it holds;
+// one that made its file and is about to hold it finds it gone and makes another. A file that a
+// writer's exchange has just put there stays while that writer, holding Target, decides on it:
+// it may be another program's, to be put back.
+TRest RemoveAbandoned(const std::string& name, const std::string& target) {
+  struct stat st{};
+  if (lstat(name.c_str(), &st) != 0) return TRest::Ingen;  // as a rule: a look, not an open for writing
+  const int fd = open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? TRest::Ingen : TRest::Bliver;
+  struct stat held{}, named{};
+  const bool gone = fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && HoldWriting(fd) &&
+                    lstat(name.c_str(), &named) == 0 && SameFile(held, named) && !HeldByWriter(target) &&
+                    unlink(name.c_str()) == 0;
+  close(fd);
+  return gone ? TRest::Fjernet : TRest::Bliver;
+}
+
+// Makes Path's new file at its writing name and holds it, removing what a writer that is gone left
+// there. -1 when a live writer of this host holds the name, or the folder keeps no such locks: the
+// caller then takes a name of its process.
+int CreateWritingTemp(const std::string& path, std::string* temp) {
+  const std::string name = WritingName(path, PlatformHostName());
+  for (int round = 0; round < 4; ++round) {
+    const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno != EEXIST || RemoveAbandoned(name, path) == TRest::Bliver) return -1;
+      continue;
+    }
+    if (!HoldWriting(fd)) {
+      const int err = errno;
+      close(fd);
+      if (err == EAGAIN || err == EACCES) continue;  // a look for leftovers holds it: it goes
+      unlink(name.c_str());  // no such locks here, and nobody could tell it from a leftover
+      errno = err;
+      return -1;
+    }
+    struct stat held{}, named{};
+    if (fstat(fd, &held) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(held, named)) {
+      *temp = name;
+      return fd;
+    }
+    close(fd);  // taken for a leftover before it was held
+  }
+  return -1;
+}
+
+// Of this host: the host of a name of the file looked for, or, looking for any file's, a name
+// that ends in "." and this host.
+bool OfThisHost(const std::string& host, const std::string& here, bool anyFile) {
+  if (!anyFile) return host == here;
+  return host.size() > here.size() + 1 && host.ends_with(here) && host[host.size() - here.size() - 1] == '.';
+}
+
+// Removes the entries of Folder named by ParseOwnedName whose process no longer runs on this host;
+// an empty Prefix: those of any file, and the files at any file's writing name whose writer is
+// gone. *Settled (when given) tells whether none is left that may go later: none of another live
 // process of this host.
 int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random,
                      bool* settled = nullptr) {
   if (settled) *settled = false;
   DIR* d = opendir(folder.c_str());
   if (!d) return 0;
-  const std::string here = PlatformHostName();
+  const std::string here = PlatformHostName(), writing = "." + here + WritingSuffix;
+  const bool anyFile = prefix.empty();
   const int self = PlatformProcessId();
   int removed = 0;
   bool live = false;
   while (const dirent* e = readdir(d)) {
+    const std::string entry = e->d_name;
+    if (anyFile && entry.size() > writing.size() && entry.ends_with(writing)) {
+      removed += RemoveAbandoned(folder + "/" + entry, folder + "/" + entry.substr(0, entry.size() - writing.size())) ==
+                 TRest::Fjernet;
+      continue;
+    }
     std::string host;
     int pid = 0;
-    if (!ParseOwnedName(e->d_name, prefix, suffix, random, host, pid)) continue;
-    if (host != here || pid == self) continue;
+    if (!ParseOwnedName(entry, prefix, suffix, random, host, pid)) continue;
+    if (!OfThisHost(host, here, anyFile) || pid == self) continue;
     if (PlatformProcessAlive(pid)) {
       live = true;
       continue;
     }
-    if (unlink((folder + "/" + e->d_name).c_str()) == 0) ++removed;
+    if (unlink((folder + "/" + entry).c_str()) == 0) ++removed;
   }
   closedir(d);
   if (settled) *settled = !live && removed == 0;
   return removed;
+}
+
+// Whether this is the process's first look for leftovers in Folder, which then reads the whole
+// folder; later looks there go only by a file's writing name. A leftover of another naming (an
+// older version's, or a file another live writer held that name for) left meanwhile waits for
+// the next program's first look.
+bool FirstLookAt(const std::string& folder) {
+  static std::mutex laas;
+  static std::vector<std::string> set;
+  const std::lock_guard<std::mutex> g(laas);
+  if (std::find(set.begin(), set.end(), folder) != set.end()) return false;
+  constexpr std::size_t cHoejst = 256;
+  if (set.size() >= cHoejst) set.erase(set.begin());
+  set.push_back(folder);
+  return true;
+}
+
+// True when this was the process's first look in Folder, which looked through it.
+bool LookThroughFolderOnce(const std::string& folder, int* removed = nullptr) {
+  if (!FirstLookAt(folder)) return false;
+  const int n = RemoveStaleOwned(folder, "", TempSuffix, true);
+  if (removed) *removed += n;
+  return true;
 }
 
 // The folders found without leftovers of a name, by the folder's state then: a folder gets no new
@@ -231,6 +358,13 @@ int PlatformRemoveStaleTemps(const std::string& path) {
   return removed;
 }
 
+int PlatformRemoveLeftoverTemps(const std::string& path) {
+  int removed = 0;
+  if (!LookThroughFolderOnce(FolderOf(path), &removed))
+    removed += RemoveAbandoned(WritingName(path, PlatformHostName()), path) == TRest::Fjernet;
+  return removed;
+}
+
 std::string PlatformOwnedWorkName(const std::string& prefix, const std::string& suffix) {
   return prefix + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + suffix;
 }
@@ -268,8 +402,12 @@ bool TAtomicFileWriter::OpenReplacing(const std::string& path, int fd, const TFi
 }
 
 bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
-  PlatformRemoveStaleTemps(Target);
-  Fd = PlatformCreateOwnedTemp(Target, &Temp);
+  // What saves that ended midway left: the whole folder looked through at the first save or open
+  // there, after that only this file's writing name (CreateWritingTemp).
+  LookThroughFolderOnce(FolderOf(Target));
+  Fd = CreateWritingTemp(Target, &Temp);
+  // A live writer of this host has the writing name, or the folder keeps no locks to tell it by.
+  if (Fd < 0) Fd = PlatformCreateOwnedTemp(Target, &Temp);
   if (Fd < 0) {
     Err = errno;
     Temp.clear();
@@ -308,33 +446,39 @@ bool TAtomicFileWriter::Commit() {
     Abandon();
     return false;
   }
-  // A second descriptor tells what the file is once renamed (the rename moves its status time).
+  // A second descriptor tells what the file is once renamed (the rename moves its status time),
+  // and holds the writing name's lock until the file has left that name.
   const int kept = dup(Fd);
-  if (close(Fd) != 0) {
-    Err = errno;
-    Fd = -1;
-    if (kept >= 0) close(kept);
+  const auto fejl = [&](int err) {
+    Err = err;
     Abandon();
+    if (kept >= 0) close(kept);
     return false;
+  };
+  if (close(Fd) != 0) {
+    Fd = -1;
+    return fejl(errno);
   }
   Fd = -1;
   if (Expect) {
-    Err = PlatformReplaceExpected(Temp, Target, Expected, &CommittedId, kept);
-    if (kept >= 0) close(kept);
-    if (Err == EEXIST) Temp.clear();  // another program's file stands under that name now
-    if (Err != 0) {
-      Abandon();
-      return false;
+    // The lock stays held through the exchange and what follows it: while the new file is at
+    // Target held, a look for leftovers leaves alone what the exchange put at the writing name.
+    const int err = PlatformReplaceExpected(Temp, Target, Expected, &CommittedId, kept);
+    if (err == EEXIST) {
+      // Another program's file stands under the temporary name now: it is kept under a name of
+      // this process, which no look for leftovers takes while the process runs.
+      std::string own;
+      const int o = PlatformCreateOwnedTemp(Target, &own);
+      if (o >= 0) close(o);
+      if (o >= 0 && rename(Temp.c_str(), own.c_str()) != 0) unlink(own.c_str());
+      Temp.clear();
     }
+    if (err != 0) return fejl(err);
+    if (kept >= 0) close(kept);
     Temp.clear();
     return true;
   }
-  if (rename(Temp.c_str(), Target.c_str()) != 0) {
-    Err = errno;
-    if (kept >= 0) close(kept);
-    Abandon();
-    return false;
-  }
+  if (rename(Temp.c_str(), Target.c_str()) != 0) return fejl(errno);
   Temp.clear();
   CommittedId = kept >= 0 ? PlatformFileIdentityOf(kept) : PlatformFileIdentity(Target);
   if (kept >= 0) close(kept);
@@ -388,6 +532,7 @@ int PlatformReplaceExpected(const std::string& newFile, const std::string& targe
   // The file read is there, untouched since: no copy or in-place write sets the status time back.
   if (!expected.Exists || !(nu == expected)) return udfald(ESTALE);
   if (renameat2(dir, nyt.c_str(), dir, navn.c_str(), RENAME_EXCHANGE) == 0) {
+    PlatformStopPoint("fil.byttet", target);
     // What came out is the file read, unless another was put at the name between the look and the
     // exchange; the exchange has moved the status time, so the contents' marks tell.
     if (!IdentityAt(dir, nyt).SameContents(expected)) {
@@ -412,13 +557,14 @@ int PlatformReplaceExpected(const std::string& newFile, const std::string& targe
 }
 
 void TAtomicFileWriter::Abandon() {
-  if (Fd >= 0) {
-    close(Fd);
-    Fd = -1;
-  }
+  // The name goes while the file is still held, so no look for leftovers takes another's for it.
   if (!Temp.empty()) {
     unlink(Temp.c_str());
     Temp.clear();
+  }
+  if (Fd >= 0) {
+    close(Fd);
+    Fd = -1;
   }
 }
 

@@ -7,6 +7,10 @@
 #include "platform/fileident.h"
 
 // Writes to a temporary file beside Path, flushes it, renames it over Path and flushes the folder.
+// The temporary file has one name for Path and this host (Path.HOST.ny.tmp) and is held by a lock
+// while it is written, so that one left by a writer that ended midway is found at that name and
+// removed by the next save or open of Path; where a live writer of this host holds that name, or
+// the folder keeps no locks, it takes a name of its process (PlatformCreateOwnedTemp).
 // On failure Path is untouched, the temporary file is gone, false is returned and *err holds errno.
 bool AtomicWriteFile(const std::string& path, std::string_view content, int* err = nullptr);
 
@@ -94,6 +98,12 @@ int PlatformCreateOwnedTemp(const std::string& path, std::string* temp);
 // Removes the temporary files of Path made by PlatformCreateOwnedTemp whose process no longer
 // runs on this host. Files of other hosts, and of live processes, stay. Returns how many went.
 int PlatformRemoveStaleTemps(const std::string& path);
+
+// What saves of Path that ended midway left, looked for at a cost that does not grow with the
+// files in Path's folder: the temporary file at Path's writing name when no writer holds it; and,
+// at this process's first look in the folder, the whole folder looked through for every file's
+// (of either naming, of this host, whose writer is gone). Returns how many went.
+int PlatformRemoveLeftoverTemps(const std::string& path);
 
 // A work file's name of this host and process, Prefix + HOST.PID + Suffix, for a work file that
 // keeps a name of its own (not Path.….tmp), and the removal of those in Folder whose process no

@@ -197,8 +197,10 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   TLockHolder scratch;
   TLockHolder& who = holder ? *holder : scratch;
   who = TLockHolder{};
-  // Temporary files of lock attempts whose process died are of no use to anybody.
-  PlatformRemoveStaleTemps(path);
+  // Temporary files of lock attempts whose process died are of no use to anybody; the folder is
+  // looked through for them once in a process (a named one is made only where the system makes
+  // no file without a name).
+  PlatformRemoveLeftoverTemps(path);
 
   // A release or take-over by another process can race with us; a few rounds settle it.
   bool unnamed = true;
@@ -206,7 +208,8 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
     // Publish a complete, locked file under the lock name in one step: on a local disk a file
     // without a name that the link names; where the system makes no such file (network folders),
     // a temporary name that tells this host and process, so one left by a crash is removed by the
-    // next attempt. A stale lock is replaced by a rename, which wants the named file.
+    // next process's first attempt in the folder. A stale lock is replaced by a rename, which
+    // wants the named file.
     std::string temp;
     int fd = unnamed ? CreateUnnamed(path) : -1;
     if (fd < 0 && (!unnamed || NoUnnamedFiles(errno))) {

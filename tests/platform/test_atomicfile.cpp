@@ -301,6 +301,212 @@ TEST(AtomicFile, StaleTemporaryFilesLeftSinceTheLastLook) {
   }
 }
 
+// A child that writes File through the writer and ends without putting it in place, as a save
+// killed midway does; Temp is its temporary file. A live one (Lever) holds its writer until Ende.
+struct TMidtvejsSkriver {
+  pid_t Pid = -1;
+  int Go = -1;
+  std::string Temp;
+  TMidtvejsSkriver(const std::string& file, bool lever) {
+    int navn[2], go[2];
+    if (pipe(navn) != 0 || pipe(go) != 0) return;
+    Pid = fork();
+    if (Pid == 0) {
+      close(navn[0]);
+      close(go[1]);
+      TAtomicFileWriter w;
+      if (!w.Open(file) || !w.Write("halv", 4)) _exit(1);
+      (void)!write(navn[1], w.TempPath().data(), w.TempPath().size());
+      close(navn[1]);
+      char b;
+      if (lever) (void)!read(go[0], &b, 1);
+      _exit(0);  // no destructor runs: the file stays as a kill leaves it
+    }
+    close(navn[1]);
+    close(go[0]);
+    Go = go[1];
+    char buf[4096];
+    for (ssize_t n; (n = read(navn[0], buf, sizeof buf)) > 0;) Temp.append(buf, static_cast<std::size_t>(n));
+    close(navn[0]);
+    if (!lever) Ende();
+  }
+  void Ende() {
+    if (Go >= 0) close(Go);
+    Go = -1;
+    if (Pid > 0) waitpid(Pid, nullptr, 0);
+    Pid = -1;
+  }
+  ~TMidtvejsSkriver() { Ende(); }
+};
+
+// What a save of the file killed midway left is found by the next open's or save's look at that
+// file's own leftovers, also after the folder has been looked through once; a writer that still
+// runs keeps its file, and a save meanwhile goes in beside it.
+TEST(AtomicFile, ASaveKilledMidwayIsFoundByTheFilesNextOpenOrSave) {
+  struct TLook {
+    const char* Name;
+    std::function<bool(const std::string& file)> Look;  // false: the look failed
+  } looks[] = {
+      {"the open's look", [](const std::string& f) { return PlatformRemoveLeftoverTemps(f) >= 0; }},
+      {"a save", [](const std::string& f) { return AtomicWriteFile(f, "ny"); }},
+      {"a save in the place of the file read", [](const std::string& f) {
+         const int fd = open(f.c_str(), O_RDONLY | O_CLOEXEC);
+         TAtomicFileWriter w;
+         const bool ok = w.OpenReplacing(f, fd, PlatformFileIdentityOf(fd)) && w.Write("ny", 2) && w.Commit();
+         close(fd);
+         return ok;
+       }},
+  };
+  for (const TLook& look : looks)
+    for (const bool lever : {false, true}) {
+      SCOPED_TRACE(std::string(look.Name) + (lever ? ", its writer still runs" : ", its writer killed"));
+      TTempDir dir;
+      const std::string file = dir.File("1234.9D1"), andre = dir.File("5678.9D1");
+      WriteFileBytes(file, "gammel");
+      WriteFileBytes(andre, "anden");
+      PlatformRemoveLeftoverTemps(file);  // the folder's first look
+      TMidtvejsSkriver skriver(file, lever);
+      ASSERT_FALSE(skriver.Temp.empty());
+      ASSERT_TRUE(fs::exists(skriver.Temp));
+      EXPECT_TRUE(look.Look(file));
+      EXPECT_EQ(fs::exists(skriver.Temp), lever);
+      const bool gemt = std::string(look.Name) != "the open's look";
+      EXPECT_EQ(ReadFileBytes(file), gemt ? "ny" : "gammel");
+      std::size_t entries = 0;
+      for (const auto& e : fs::directory_iterator(dir.Path)) entries += e.path() != skriver.Temp;
+      EXPECT_EQ(entries, 2u);  // nothing of this process's is left
+      // Once that writer has ended too, the next look takes its file.
+      skriver.Ende();
+      EXPECT_TRUE(look.Look(file));
+      EXPECT_FALSE(fs::exists(skriver.Temp));
+    }
+}
+
+// A process's first look in a folder looks through it for what saves of any file there left
+// that ended midway, of this host only; later looks go by their own file's name.
+TEST(AtomicFile, TheFirstLookInAFolderFindsEveryFilesLeftovers) {
+  TTempDir dir;
+  const std::string file = dir.File("1234.9D1");
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string host = PlatformHostName(), other = dir.File("5678.9D1");
+  // (the live one first: the killed one's own first look in the folder would take the other's)
+  const TMidtvejsSkriver running(dir.File("9999.9D1"), true), killed(other, false);
+  struct Case {
+    std::string name;
+    bool stays;
+  };
+  const Case cases[] = {
+      {killed.Temp, false},
+      {running.Temp, true},
+      {other + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", false},          // another naming
+      {other + "." + host + "." + std::to_string(getppid()) + ".Ab12Cd.tmp", true},     // alive
+      {other + ".other-host." + std::to_string(gone) + ".Ab12Cd.tmp", true},
+      {killed.Temp.substr(0, other.size()) + ".other-host" + killed.Temp.substr(other.size() + 1 + host.size()), true},
+  };
+  for (const Case& c : cases)
+    if (!fs::exists(c.name)) std::ofstream(c.name) << "x";
+  EXPECT_EQ(PlatformRemoveLeftoverTemps(file), 2);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
+}
+
+// Processes saving one file at once, each looking for leftovers as it saves, and another looking
+// all the while: every save goes in whole, and none takes a live save's file for a leftover.
+TEST(AtomicFile, LooksForLeftoversNeverTakeALiveSave) {
+  TTempDir dir;
+  const std::string file = dir.File("1234.9D1");
+  ASSERT_TRUE(AtomicWriteFile(file, std::string(4096, 'o')));
+  std::vector<pid_t> kids;
+  for (const char c : {'a', 'b'}) {
+    const pid_t k = fork();
+    if (k == 0) {
+      for (int i = 0; i < 150; ++i)
+        if (!AtomicWriteFile(file, std::string(4096, c))) _exit(1);
+      _exit(0);
+    }
+    kids.push_back(k);
+  }
+  int alive = 2, failed = 0;
+  while (alive > 0) {
+    PlatformRemoveLeftoverTemps(file);
+    for (pid_t& k : kids) {
+      int status = 0;
+      if (k > 0 && waitpid(k, &status, WNOHANG) == k) {
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        k = -1;
+        --alive;
+      }
+    }
+  }
+  EXPECT_EQ(failed, 0);
+  const std::string bytes = ReadFileBytes(file);
+  ASSERT_EQ(bytes.size(), 4096u);
+  EXPECT_TRUE(bytes == std::string(4096, 'a') || bytes == std::string(4096, 'b'));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+}
+
+namespace {
+int gByttet[2] = {-1, -1}, gVidere[2] = {-1, -1};
+}  // namespace
+
+// What a save's exchange has just put at its temporary name (the file it replaced, or another
+// program's that it is to put back) stays there, whoever looks for leftovers, until that save
+// has decided on it; the save then goes in as ever.
+TEST(AtomicFile, WhatAnExchangeTookOutStaysUntilItsSaveHasDecided) {
+  TTempDir dir;
+  const std::string file = dir.File("1234.9D1");
+  WriteFileBytes(file, "gammel");
+  ASSERT_EQ(pipe(gByttet), 0);
+  ASSERT_EQ(pipe(gVidere), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(gByttet[0]);
+    close(gVidere[1]);
+    PlatformSetStopHook([](const char* point, const std::string& path) {
+      if (std::string(point) != "fil.byttet") return;
+      (void)!write(gByttet[1], path.data(), 1);
+      char b;
+      (void)!read(gVidere[0], &b, 1);
+    });
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    TAtomicFileWriter w;
+    const bool ok = w.OpenReplacing(file, fd, PlatformFileIdentityOf(fd)) && w.Write("ny", 2) && w.Commit();
+    _exit(ok ? 0 : 1);
+  }
+  close(gByttet[1]);
+  close(gVidere[0]);
+  char b;
+  const bool stopped = read(gByttet[0], &b, 1) == 1;
+  close(gByttet[0]);
+  const auto end = [&] {
+    close(gVidere[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  if (!stopped) {
+    ADD_FAILURE() << "the save made no exchange";
+    end();
+    return;
+  }
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator(dir.Path))
+    if (e.path() != file) beside.push_back(e.path().string());
+  if (beside.size() != 1) {
+    ADD_FAILURE() << beside.size() << " files beside the file";
+    end();
+    return;
+  }
+  EXPECT_EQ(ReadFileBytes(beside[0]), "gammel");
+  EXPECT_EQ(PlatformRemoveLeftoverTemps(file), 0);  // the first look in the folder
+  EXPECT_EQ(PlatformRemoveLeftoverTemps(file), 0);  // a later one, by the file's name
+  EXPECT_EQ(ReadFileBytes(beside[0]), "gammel");
+  EXPECT_TRUE(end());
+  EXPECT_EQ(ReadFileBytes(file), "ny");
+  EXPECT_FALSE(fs::exists(beside[0]));
+}
+
 // A user's own copy started from a shipped file: made with its folders, never over a file of the
 // name in any case, nothing from a source that is missing or unreadable.
 TEST(AtomicFile, CopyIfMissingStartsTheUsersCopyOnly) {
