@@ -107,7 +107,8 @@ bool ReadBoolSetting(uint8_t root, const std::string& program, uint8_t scope,
                      const std::string& iniKey, bool deleteIni, bool defaultValue) {
   const std::string key = GetSettingsRegKey(scope, program, regKey);
   bool result = defaultValue;
-  if (RegDBValueExists(root, key, regValue)) result = ReadBoolFromRegDB(root, key, regValue, defaultValue);
+  // The key is opened once and asked for the value; a value it lacks leaves the INI file's.
+  if (const auto reg = GetRegDB(root, key, regValue, 1)) result = reg->ReadBool(regValue);
   else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniBool(iniFile, iniSection, iniKey, defaultValue);
   DropIniKey(deleteIni, iniFile, iniSection, iniKey);
   return result;
@@ -119,7 +120,7 @@ int32_t ReadIntSetting(uint8_t root, const std::string& program, uint8_t scope,
                        const std::string& iniKey, bool deleteIni, int32_t defaultValue) {
   const std::string key = GetSettingsRegKey(scope, program, regKey);
   int32_t result = defaultValue;
-  if (RegDBValueExists(root, key, regValue)) result = ReadIntFromRegDB(root, key, regValue, defaultValue);
+  if (const auto reg = GetRegDB(root, key, regValue, 1)) result = reg->ReadInteger(regValue);
   else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniInt(iniFile, iniSection, iniKey, defaultValue);
   DropIniKey(deleteIni, iniFile, iniSection, iniKey);
   return result;
@@ -132,7 +133,7 @@ std::string ReadStrSetting(uint8_t root, const std::string& program, uint8_t sco
                            const std::string& defaultValue) {
   const std::string key = GetSettingsRegKey(scope, program, regKey);
   std::string result = defaultValue;
-  if (RegDBValueExists(root, key, regValue)) result = ReadStrFromRegDB(root, key, regValue, defaultValue);
+  if (const auto reg = GetRegDB(root, key, regValue, 1)) result = reg->ReadString(regValue);
   else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniStr(iniFile, iniSection, iniKey, defaultValue);
   DropIniKey(deleteIni, iniFile, iniSection, iniKey);
   return result;

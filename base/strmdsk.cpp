@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 #include <utility>
 #include <ostream>
 #include <vector>
@@ -226,15 +227,9 @@ void TStrmDskObj::CloseFile() {
 }
 
 void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(fileName, ec);  // one stat for both checks
-  if (!std::filesystem::exists(status))
-    throw ESDFileNotFound(FileNotFoundText(fileName));
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
-  // A FIFO or a device would hang the open or feed it endless bytes.
-  const auto kind = status.type();
-  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::directory)
-    throw ESDOtherError(NotRegularFileText(fileName));
+  // The open itself tells a missing file and one that is no regular file (a FIFO or a device,
+  // which would hang the open or feed it endless bytes), from the descriptor it gets.
   auto f = std::make_unique<TUntypedDskFile>();
   f->F.Assign(fileName);
   bool opened = false;
@@ -242,6 +237,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     opened = ResetShared(f->F, 1, ShareMode, ReadRetry);
   } catch (const ERunError& e) {
     if (IsNoAccess(e.Code)) ThrowNoAccess(fileName, e.Code);
+    if (e.Code == EINVAL) throw ESDOtherError(NotRegularFileText(fileName));
     throw;
   }
   if (!opened) {
@@ -896,8 +892,11 @@ int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
 // afterwards; on any failure the old file is left as it was and the tail's bookmarks as they were.
 void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit) {
   // The edit writes into the file at the name, never through a link there.
-  const std::string target = PlatformResolveCase(fileName);
-  if (PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
+  // One look at the name as spelt tells both its spelling and whether a link stands there.
+  struct stat named{};
+  const bool spelt = lstat(fileName.c_str(), &named) == 0;
+  const std::string target = spelt ? fileName : PlatformResolveCase(fileName);
+  if (spelt ? S_ISLNK(named.st_mode) : PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
   PlatformStopPoint("rediger.aabn", fileName);
   OpenReadStrm(fileName, true);
   auto saved = std::make_unique<TStrmBookMarks>();
@@ -907,7 +906,13 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     auto mem = std::make_unique<TMemDskFile>();
     const int32_t size = DskFile->FileSize();
     mem->Bytes.resize(static_cast<size_t>(size));
-    DskFile->Seek(0);
+    // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
+    int32_t at = 0;
+    if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
+      Buffer->ReadSeek(0);
+      Buffer->ReadBuf(mem->Bytes.data(), size, at);
+    }
+    if (at < size) DskFile->Seek(at);
     const int fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
     // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
     // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
@@ -918,7 +923,7 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
       const TFileIdentity named = PlatformFileIdentity(target);
       return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
     };
-    for (int32_t at = 0; at < size;) {
+    while (at < size) {
       const int32_t got = DskFile->BlockRead(mem->Bytes.data() + at, size - at);
       if (got <= 0) {
         if (!unchanged()) throw ESDFileReplaced(fileName);

@@ -40,7 +40,8 @@ std::unique_ptr<TRegistry> GetRegDB(uint8_t root, const std::string& key, const 
   return Guarded("SysRegi.GetRegDB: ", [&]() -> std::unique_ptr<TRegistry> {
     auto reg = CreateRegistry(root);
     if (mode == 0) return reg->OpenKey(key, true) ? std::move(reg) : nullptr;
-    if (mode == 1 && reg->KeyExists(key) && reg->OpenKeyReadOnly(key) && reg->ValueExists(value))
+    // Opening the key for reading finds whether it exists.
+    if (mode == 1 && reg->OpenKeyReadOnly(key) && reg->ValueExists(value))
       return reg;
     return nullptr;
   });

@@ -9,6 +9,7 @@
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "data/privdata.h"
+#include "data/kundefilaabning.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
 #include "platform/atomicfile.h"
@@ -120,8 +121,11 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
       throw EKundeFilAfvist(path + " er beskadiget: blokken " + name + " har et ugyldigt versionsnummer (\"" +
                             layout.Items[kind] + "\")");
   }
-  // The file read here is the one the customer's saves may write into.
+  // The file read here is the one the customer's saves may write into, and the one its open loads.
   NoteKundeFilAabnet(path, strm.GetOpenIdentity());
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < marks.GetCount(); ++i) names.push_back(marks.GetBookMark(i)->GetName());
+  TKundeFilAabning::Kontrolleret(path, strm.GetOpenIdentity(), header, std::move(names));
   PlatformStopPoint("kundefil.aabnet", path);
 }
 
@@ -130,6 +134,7 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
   const std::string folder = WithSlash(locks.DataYearFolder);
   const std::string fileName = locks.CurrentKundeFileName;
   const std::string path = folder + fileName;
+  const TKundeFilAabning aabning(path);
   CheckKundeFil(path);
   const bool exists = Exists(path);
   // Deleted since the check found it: not taken for a new customer.
@@ -155,6 +160,7 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
 }
 
 void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregning& initBeregning) {
+  const TKundeFilAabning aabning(path);
   CheckKundeFil(path);
   if (!Exists(path)) throw Exception("Kundefilen findes ikke: " + path);
   std::unique_ptr<TPrvdStamdataObj> stam = LoadStamdataFromFile(path);

@@ -1,5 +1,6 @@
 // Data blocks and block access of the customer container.
 #include "data/privdata.h"
+#include "data/kundefilaabning.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -88,8 +89,8 @@ namespace {
 
 // An empty file holds no container yet: the unnamed customer's reserved temporary name is one.
 bool HoldsContainer(const std::string& fileName) {
-  std::error_code ec;
-  return FileExists(fileName) && std::filesystem::file_size(fileName, ec) > 0 && !ec;
+  struct stat st{};  // one look for both
+  return stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 }  // namespace
@@ -152,6 +153,8 @@ std::string BlockNameOf(const TObjBase& block) {
 // ---- the open customer files --------------------------------------------------------------
 
 namespace {
+
+void GlemAabningensKontrol();
 
 struct TAabneFiler {
   std::mutex Laas;
@@ -264,6 +267,8 @@ bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, b
 }
 
 void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn) {
+  // What the open read is no longer the file: later loads read the file written.
+  GlemAabningensKontrol();
   TAabneFiler& a = AabneFiler();
   const std::lock_guard<std::mutex> g(a.Laas);
   const auto it = a.Filer.find(FilNoegle(fileName));
@@ -615,6 +620,73 @@ void CheckKundeFilHale(TStrmDskObj& s) {
   for (auto& [navn, blok] : laeste) k.Laeste.emplace(navn, std::move(blok));
 }
 
+namespace {
+
+// The open that stands, with what its check found.
+struct TAabningNu {
+  std::string Sti;
+  bool Kontrolleret = false;
+  TFileIdentity Fil;
+  std::string Header;
+  std::vector<std::string> Navne;
+};
+
+TAabningNu& AabningNu() {
+  static TAabningNu a;
+  return a;
+}
+
+// Gives the header and identity of the file the open's check read, and whether it has a block
+// BlockName, when FileName is that open's file and its blocks are those the check kept; false
+// otherwise (the load opens the file).
+bool AabningensHeader(const std::string& fileName, const std::string& blockName, std::string& header,
+                      TFileIdentity& fil, bool& findes) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  const TAabningNu& a = AabningNu();
+  if (!a.Kontrolleret || a.Sti != fileName || !(k.LaesteFil.Fil == a.Fil) ||
+      k.LaesteFil.Klasser != PrvdLoaderGeneration())
+    return false;
+  header = a.Header;
+  fil = a.Fil;
+  findes = std::find(a.Navne.begin(), a.Navne.end(), blockName) != a.Navne.end();
+  return true;
+}
+
+void SlutAabning() {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  AabningNu() = {};
+}
+
+void GlemAabningensKontrol() {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  AabningNu().Kontrolleret = false;
+}
+
+}  // namespace
+
+TKundeFilAabning::TKundeFilAabning(const std::string& fileName) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  AabningNu() = {fileName, false, {}, {}, {}};
+}
+
+TKundeFilAabning::~TKundeFilAabning() { SlutAabning(); }
+
+void TKundeFilAabning::Kontrolleret(const std::string& fileName, const TFileIdentity& id, const std::string& header,
+                                    std::vector<std::string> names) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  TAabningNu& a = AabningNu();
+  if (a.Sti != fileName || !id.Exists) return;
+  a.Kontrolleret = true;
+  a.Fil = id;
+  a.Header = header;
+  a.Navne = std::move(names);
+}
+
 std::unique_ptr<TObjStrmBase> TagKontrolleretBlok(const TFileIdentity& fil, const std::string& navn) {
   if (!fil.Exists) return nullptr;
   TKontrolleredeFiler& k = KontrolleredeFiler();
@@ -674,6 +746,24 @@ void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::strin
 std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileName,
                                                       const std::string& blockName) {
   std::unique_ptr<TObjStrmBase> result;
+  // In the open of the file, its check read the block, or found none, from the one read of the file.
+  std::string aabnetHeader;
+  TFileIdentity aabnet;
+  bool findes = false;
+  if (IsKundeFilBlokNavn(blockName) && AabningensHeader(fileName, blockName, aabnetHeader, aabnet, findes)) {
+    uint16_t version = 100;
+    const bool accepted = AcceptHeader(aabnetHeader, GetBlockKind(blockName), version);
+    BlockVersion = version;
+    if (!accepted) {
+      HeaderValid = false;
+      return nullptr;
+    }
+    if (!findes || (result = TagKontrolleretBlok(aabnet, blockName))) {
+      SetLastBlockVersion(version);
+      HeaderValid = true;
+      return result;
+    }
+  }
   WithReadStream(fileName, [&](TPrvdStrmObj& s) {
     const std::string header = ReadUserStr(s);
     uint16_t version = 100;

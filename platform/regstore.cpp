@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -255,6 +256,32 @@ bool KeyIn(const TIniDocument& doc, const std::string& key) {
   return doc.AnySection([&](std::string_view s) { return Within(doc, s, key); });
 }
 
+// KeyIn for a hive as read: a parsed hive never changes (a changed file is parsed anew), so what
+// a key's look found in it holds while it is the one read; the look scans every section.
+bool KeyInRead(const std::shared_ptr<const TIniDocument>& doc, const std::string& key) {
+  struct TKendte {
+    std::mutex Lock;
+    std::weak_ptr<const TIniDocument> Doc;
+    std::map<std::string, bool> Keys;
+  };
+  static TKendte kendte;
+  {
+    const std::lock_guard<std::mutex> g(kendte.Lock);
+    if (kendte.Doc.lock() == doc) {
+      const auto it = kendte.Keys.find(key);
+      if (it != kendte.Keys.end()) return it->second;
+    }
+  }
+  const bool in = KeyIn(*doc, key);
+  const std::lock_guard<std::mutex> g(kendte.Lock);
+  if (kendte.Doc.lock() != doc || kendte.Keys.size() >= 256) {
+    kendte.Doc = doc;
+    kendte.Keys.clear();
+  }
+  kendte.Keys[key] = in;
+  return in;
+}
+
 }  // namespace
 
 std::string RegStoreFile(TRegHive hive) {
@@ -264,7 +291,7 @@ std::string RegStoreFile(TRegHive hive) {
 bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
-  if (KeyIn(*doc, Section(key))) return true;
+  if (KeyInRead(doc, Section(key))) return true;
   errno = ENOENT;
   return false;
 }
@@ -345,7 +372,7 @@ bool RegStoreValueNames(TRegHive hive, const std::string& key, std::vector<std::
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
   const std::string sec = Section(key);
-  if (!KeyIn(*doc, sec)) {
+  if (!KeyInRead(doc, sec)) {
     errno = ENOENT;
     return false;
   }
@@ -358,7 +385,7 @@ bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::st
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
   const std::string sec = Section(key);
-  if (!KeyIn(*doc, sec)) {
+  if (!KeyInRead(doc, sec)) {
     errno = ENOENT;
     return false;
   }

@@ -99,7 +99,7 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
     if (fstat(fd, &st) != 0) return Fail(fd, err, errno);
     if (S_ISDIR(st.st_mode)) return Fail(fd, err, EISDIR);
     if (!S_ISREG(st.st_mode)) return Fail(fd, err, EINVAL);  // a FIFO, a device, a socket
-    if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return Fail(fd, err, errno);
+    // A regular file's reads and writes never wait, so the flag may stay.
 
     if ((reads && !SetReadLock(fd, ByteRead)) || (writes && !SetReadLock(fd, ByteWrite)) ||
         (deniesRead && !SetReadLock(fd, ByteDenyRead)) ||
@@ -116,7 +116,9 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
     if (conflict) return Fail(fd, err, PlatformShareConflictError());
 
     // A writer that replaced the file by rename between our open and our locks has left us the
-    // old, nameless one: writes there would be lost. Open the name again.
+    // old, nameless one: writes there would be lost. Open the name again. A reader has read the
+    // file as it stood at its open, and tells which one by the descriptor's identity.
+    if (!writes) break;
     struct stat named{};
     if (stat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
       break;

@@ -149,3 +149,18 @@ TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
   ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
   EXPECT_EQ(v.Data, "2");
 }
+
+// Whether a key stands is told from the hive as it stands now, a key looked for before or not:
+// another program's write adds and takes keys.
+TEST(RegStore, AKeyIsToldAsTheHiveNowStands) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "Software\\Maker\\Prog", "V", Str("1")));
+  EXPECT_TRUE(RegStoreKeyExists(HKCU, "software\\maker"));
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "software\\other"));
+  WriteFileBytes(RegStoreFile(HKCU), "[Software\\Other\\Prog]\r\nV=s:1\r\n");
+  EXPECT_TRUE(RegStoreKeyExists(HKCU, "software\\other"));
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "software\\maker"));
+  std::vector<std::string> names;
+  ASSERT_TRUE(RegStoreKeyNames(HKCU, "Software\\Other", names));
+  EXPECT_EQ(names, std::vector<std::string>{"Prog"});
+}

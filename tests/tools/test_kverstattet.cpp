@@ -142,4 +142,23 @@ TEST_F(KvErstattet, AFileReplacedAtAnyPointIsNeitherWrittenIntoNorLost) {
       }
 }
 
+// The open reads the file once: what it shows is the customer it checked and noted, never the
+// master data of one file and the amounts of another that a later read of the name would give.
+TEST_F(KvErstattet, AFileReplacedAfterTheOpenLeavesTheOpenWithTheCustomerItRead) {
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    if (e.Slettet) continue;
+    SCOPED_TRACE(e.Navn);
+    WriteFileBytes(Fil, Aabnet);
+    TStop stop{"kundefil.aabnet", Fil, [&] { e.Lav(Fil, Anden, Aeldre); }};
+    TUdfald u;
+    {
+      const TStopScope scope(stop);
+      u = KoerTool(RunKvcalc, {Fil, "--print", "CivilSt", "--print", "0201/1"});
+    }
+    ASSERT_TRUE(stop.Done) << u.Err;
+    EXPECT_EQ(u.Kode, 0) << u.Err;
+    EXPECT_EQ(u.Out, "0201/1=2000\nCivilSt=1\n");
+  }
+}
+
 }  // namespace kverstattettest
