@@ -14,7 +14,6 @@ void TKundeSession::AllocGlobalRecords() {
   BerParamP = std::make_unique<TBerParamRec>();
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   GlobalDataP = std::make_unique<TGlobalRec>();
-  VirkOverfP = std::make_unique<TVirkOverfRec>();
   StamDataP = std::make_unique<TPrvdStamdataObj>();
   SatserP = std::make_unique<TAarSatser>();
   Exists = true;
@@ -41,6 +40,14 @@ void TKundeSession::FreeGlobalRecords() {
 void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   StamDataP = std::move(blok);
+}
+
+TVirkOverfRec& TKundeSession::VirkOverf() {
+  KV_REQUIRE(Exists, "the customer records are not allocated");
+  // Default-initialised: the record's own initialisers zero its numbers, and a value-initialisation
+  // would clear the texts' storage before their constructors too.
+  if (!VirkOverfP) VirkOverfP.reset(new TVirkOverfRec);
+  return *VirkOverfP;
 }
 
 TPrvdZediKundeObj& TKundeSession::ZediKunde() {
