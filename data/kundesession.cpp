@@ -6,7 +6,8 @@ TKundeSession::~TKundeSession() { FreeGlobalRecords(); }
 
 void TKundeSession::AllocGlobalRecords() {
   if (Exists) return;
-  // Value-initialisation zero-fills the plain records.
+  // Value-initialisation zero-fills the plain records. The relief figures (about 200 KB with their
+  // texts) are made when first asked for instead: most customers never run the relief.
   KundeP = std::make_unique<TKundeRec>();
   VirkOplP = std::make_unique<TVirkRegnskOplRec>();
   Sum1P = std::make_unique<TSum1Rec>();
