@@ -119,11 +119,17 @@ std::size_t Cp1252Length(std::string_view text) {
 }
 
 std::string Cp1252Truncate(std::string_view text, std::size_t maxBytes) {
+  // Each character is at least one byte in both: a text no longer than the limit is kept whole.
+  if (text.size() <= maxBytes) return std::string(text);
   std::size_t n = 0, i = 0;
   while (i < text.size() && n < maxBytes) {
-    char32_t cp;
-    const std::size_t len = DecodeUtf8(text, i, cp);
-    i += len ? len : 1;
+    if (static_cast<uint8_t>(text[i]) < 0x80) {
+      ++i;
+    } else {
+      char32_t cp;
+      const std::size_t len = DecodeUtf8(text, i, cp);
+      i += len ? len : 1;
+    }
     ++n;
   }
   return std::string(text.substr(0, i));

@@ -6,7 +6,8 @@ TKundeSession::~TKundeSession() { FreeGlobalRecords(); }
 
 void TKundeSession::AllocGlobalRecords() {
   if (Exists) return;
-  // Value-initialisation zero-fills the plain records.
+  // Value-initialisation zero-fills the plain records. The relief figures (about 200 KB with their
+  // texts) are made when first asked for instead: most customers never run the relief.
   KundeP = std::make_unique<TKundeRec>();
   VirkOplP = std::make_unique<TVirkRegnskOplRec>();
   Sum1P = std::make_unique<TSum1Rec>();
@@ -14,7 +15,6 @@ void TKundeSession::AllocGlobalRecords() {
   BerParamP = std::make_unique<TBerParamRec>();
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   GlobalDataP = std::make_unique<TGlobalRec>();
-  VirkOverfP = std::make_unique<TVirkOverfRec>();
   StamDataP = std::make_unique<TPrvdStamdataObj>();
   SatserP = std::make_unique<TAarSatser>();
   Exists = true;
@@ -41,6 +41,14 @@ void TKundeSession::FreeGlobalRecords() {
 void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   StamDataP = std::move(blok);
+}
+
+TVirkOverfRec& TKundeSession::VirkOverf() {
+  KV_REQUIRE(Exists, "the customer records are not allocated");
+  // Default-initialised: the record's own initialisers zero its numbers, and a value-initialisation
+  // would clear the texts' storage before their constructors too.
+  if (!VirkOverfP) VirkOverfP.reset(new TVirkOverfRec);
+  return *VirkOverfP;
 }
 
 TPrvdZediKundeObj& TKundeSession::ZediKunde() {

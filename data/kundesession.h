@@ -41,7 +41,8 @@ public:
   TKundeSession(const TKundeSession&) = delete;
   TKundeSession& operator=(const TKundeSession&) = delete;
 
-  // Allocates every record zero-filled; a second call leaves the first records in place.
+  // Allocates every record zero-filled (the relief figures and the blank blocks when first asked
+  // for); a second call leaves the first records in place.
   void AllocGlobalRecords();
   // Releases every record, the computation's result records too; harmless when nothing is
   // allocated.
@@ -62,8 +63,9 @@ public:
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
   // The foreign-income relief figures of the last computation that ran the relief, for the
-  // printouts. A copy of the records (a trial computation) keeps its own.
-  TVirkOverfRec& VirkOverf() { return *Need(VirkOverfP); }
+  // printouts. A copy of the records (a trial computation) keeps its own. Made zero when first
+  // asked for (most customers never run the relief), then at that address until the free.
+  TVirkOverfRec& VirkOverf();
   // The open customer's master-data and tax customer blocks; opening a customer puts the
   // loaded blocks in their place.
   TPrvdStamdataObj& StamData() { return *Need(StamDataP); }

@@ -14,7 +14,8 @@
 // An amount field's place; a number without an amount place does not compile.
 struct TBelobFelt {
   uint32_t Ofs;
-  consteval TBelobFelt(const char* nr) : Ofs(Sted(nr, TFeltArt::Belob)) {}
+  const char* Nr;  // for the messages
+  consteval TBelobFelt(const char* nr) : Ofs(Sted(nr, TFeltArt::Belob)), Nr(nr) {}
 
   static consteval uint32_t Sted(const char* nr, TFeltArt art) {
     const auto s = FindFeltStedConst(nr);

@@ -66,8 +66,8 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
   const TBerParamRec& k = *d.Kontekst;
   for (int p = 1; p <= (d.ToPersoner() ? 2 : 1); ++p) {
     bem.Person = static_cast<uint8_t>(p);
-    auto V = [&](const char* key, int c = 1) { return d.Bel(key, p, c); };
-    auto U = [&](const char* key) { return Udfyldt(V(key)); };
+    auto V = [&](TBelobFelt key, int c = 1) { return d.Bel(key, p, c); };
+    auto U = [&](TBelobFelt key) { return Udfyldt(V(key)); };
     auto regel = [&](bool gaelder, uint16_t nr, const char* a, const char* b = "", const char* c = "",
                      bool medPerson = true) {
       if (!gaelder) return true;
@@ -77,8 +77,8 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
     };
     if (Koder(sektion, {0, cSektionLigning})) {
       bool udland = false;
-      for (const char* key : {"0281", "0283", "0287", "0290", "0293", "0294", "0295", "0299", "0271", "0282", "0286",
-                              "0288"})
+      for (TBelobFelt key : std::initializer_list<TBelobFelt>{"0281", "0283", "0287", "0290", "0293", "0294", "0295",
+                                                              "0299", "0271", "0282", "0286", "0288"})
         udland = udland || U(key);
       if (!regel(U("0439") && !(U("0570") && U("3439")) && udland, 300,
                  "Der er indtastet udenlandsk indkomst. Husk derfor at kontingent",

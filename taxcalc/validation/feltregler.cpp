@@ -13,6 +13,12 @@ const char* const kForskud = " må ikke udfyldes ved forskudsskatteberegning.";
 
 std::string Felt(const char* nr, const char* tekst) { return std::string("Felt ") + nr + tekst; }
 
+// A rule's number and the field it is about.
+struct TNrFelt {
+  uint16_t Nr;
+  TBelobFelt Felt;
+};
+
 // One person and column of the section rules.
 class TFeltRegler {
 public:
@@ -27,8 +33,8 @@ public:
   }
 
 private:
-  double V(const char* key) const { return D.Bel(key, P, C); }
-  bool U(const char* key) const { return Udfyldt(V(key)); }
+  double V(TBelobFelt key) const { return D.Bel(key, P, C); }
+  bool U(TBelobFelt key) const { return Udfyldt(V(key)); }
   double Sum1(int blok) const { return D.Sum1->Blok(blok).GetBel(P, C); }
   bool Koder(std::initializer_list<uint8_t> koder, const char* titel) {
     bool med = S == cSektionAlle;
@@ -50,11 +56,11 @@ private:
     if (U("1202") && !(k.Doedsfald && (k.AfdoedPerson == P || k.AfdoedPerson == 3)))
       return Fejl(20103, "Feltet for afdødes feriepenge må kun udfyldes for afdøde.");
     if (Begr) {
-      const std::pair<uint16_t, const char*> forbudt[] = {{20104, "0210"}, {20134, "0228"}, {20105, "0229"},
+      const TNrFelt forbudt[] = {{20104, "0210"}, {20134, "0228"}, {20105, "0229"},
                                                           {20106, "0416"}, {20107, "0433"}, {20119, "0256"},
                                                           {20135, "0426"}};
       for (const auto& [nr, key] : forbudt)
-        if (U(key)) return Fejl(nr, Felt(key + 1, kBegr));
+        if (U(key)) return Fejl(nr, Felt(key.Nr + 1, kBegr));
     }
     if (V("1202") > V("1201")) return Fejl(20109, "Afdødes feriepenge kan ikke overstige værdien i felt 201.");
     const char* heraf = "Værdien i \"heraf\"-feltet, felt ";
@@ -83,10 +89,10 @@ private:
   bool Kapital() {
     if (!Koder({cSektionKapital}, "Kapitalindkomst")) return true;
     if (Begr) {
-      const std::pair<uint16_t, const char*> forbudt[] = {
+      const TNrFelt forbudt[] = {
           {20202, "0233"}, {20203, "0249"}, {20204, "0247"}, {20205, "0239"}, {20206, "0489"}};
       for (const auto& [nr, key] : forbudt)
-        if (U(key)) return Fejl(nr, Felt(key + 1, kBegr));
+        if (U(key)) return Fejl(nr, Felt(key.Nr + 1, kBegr));
     }
     if (Forskud && U("0532")) return Fejl(20212, Felt("532", kForskud));
     return true;
@@ -104,10 +110,10 @@ private:
     if (V("0261") > V("0202"))
       return Fejl(20108, "Værdien i felt 261 kan ikke overstige værdien ", "i felt 202 (201 + 211 + 272).");
     if (Forskud) {
-      const std::pair<uint16_t, const char*> forbudt[] = {{20113, "0261"}, {20114, "0917"}, {20115, "0918"},
+      const TNrFelt forbudt[] = {{20113, "0261"}, {20114, "0917"}, {20115, "0918"},
                                                           {20123, "0919"}, {20124, "0923"}, {20116, "0266"}};
       for (const auto& [nr, key] : forbudt)
-        if (U(key)) return Fejl(nr, Felt(key + 1, kForskud));
+        if (U(key)) return Fejl(nr, Felt(key.Nr + 1, kForskud));
       if (U("7266"))
         return Fejl(20128, "Feltet vedr. forskudt indkomstår må ikke udfyldes ", "ved forskudsskatteberegning.");
     }
@@ -119,7 +125,7 @@ private:
   }
 
   // The artists' income equalisation rules for field 424 or 422.
-  bool Kunstner(const char* key, uint16_t nr12, uint16_t nr13, uint16_t nr14, uint16_t nr16) {
+  bool Kunstner(TBelobFelt key, uint16_t nr12, uint16_t nr13, uint16_t nr14, uint16_t nr16) {
     const double v = V(key);
     const uint8_t ordning = D.Byte("0184", P);
     if (v > 0 && (ordning == 1 || ordning == 2))
@@ -169,9 +175,9 @@ private:
     if (V("0431") > V("0432"))
       return Fejl(20407, "Kapitalafkast overført til ægtefælle må ikke overstige ", "kapitalafkast i alt (felt 432).");
     if (Begr) {
-      const std::pair<uint16_t, const char*> forbudt[] = {{20408, "0473"}, {20409, "0246"}, {20410, "0593"}};
+      const TNrFelt forbudt[] = {{20408, "0473"}, {20409, "0246"}, {20410, "0593"}};
       for (const auto& [nr, key] : forbudt)
-        if (U(key)) return Fejl(nr, Felt(key + 1, kBegr));
+        if (U(key)) return Fejl(nr, Felt(key.Nr + 1, kBegr));
     }
     if (!Kunstner("0424", 20412, 20413, 20414, 20416)) return false;
     if (!Kunstner("0422", 20420, 20421, 20422, 20424)) return false;
@@ -191,7 +197,7 @@ private:
   }
 
   // Seafarers' actual wage-earner expenses against the year's amount for the days.
-  bool Udgifter(const char* udgift, const char* dage, uint16_t nrAndel, uint16_t nrDage, uint32_t dageFelt) {
+  bool Udgifter(TBelobFelt udgift, TBelobFelt dage, uint16_t nrAndel, uint16_t nrDage, uint32_t dageFelt) {
     if (V(udgift) > 0 && V(dage) > 0) {
       const double graense = T.LoenmodtUdgGraense[TKontrolTabeller::Indeks(Ai, 0, 10)];
       // In whole kroner: the program's own deduction for the days comes back as 56.899,999...
@@ -212,7 +218,8 @@ private:
   bool Soemand() {
     if (!Koder({cSektionSoemand}, "Dansk sømandsindkomst")) return true;
     if (Begr)
-      for (const char* key : {"0717", "0272", "0267", "0741", "0743", "0506", "0508", "0595", "0519"})
+      for (TBelobFelt key : std::initializer_list<TBelobFelt>{"0717", "0272", "0267", "0741", "0743", "0506", "0508",
+                                                              "0595", "0519"})
         if (U(key)) return Fejl(20501, "Sømandsindkomst må ikke udfyldes for begrænset skattepligtige.");
     if (V("0717") + V("0720") > D.SkattepligtDage[P - 1])
       return Fejl(20502, "Antal dage med sømandsindkomst - max. 365 dage ", "- og højst = antal dage med skattepligt.");
@@ -237,7 +244,7 @@ private:
     if (!Koder({cSektionAktie}, "Aktieindkomst")) return true;
     if (Begr) {
       uint16_t nr = 20601;
-      for (const char* key : {"0501", "0502", "0505", "0310", "0312", "0316"}) {
+      for (TBelobFelt key : std::initializer_list<TBelobFelt>{"0501", "0502", "0505", "0310", "0312", "0316"}) {
         if (U(key)) return Fejl(nr, "Aktieindkomst må ikke udfyldes for begrænset skattepligtige.");
         ++nr;
       }
@@ -306,11 +313,11 @@ private:
     if (D.Stamdata->Pgf48E[P - 1] == 0 || !Koder({cSektionForsker}, "Forskerindkomst")) return true;
     const char* ikkeForskud = "når der er forskerindkomst.";
     if (Forskud) {
-      const std::pair<uint16_t, const char*> felter[] = {{20186, "0334"}, {20187, "0335"}, {20188, "0336"},
+      const TNrFelt felter[] = {{20186, "0334"}, {20187, "0335"}, {20188, "0336"},
                                                          {20189, "0337"}};
       for (const auto& [nr, key] : felter)
         if (U(key))
-          return Fejl(nr, Felt(key + 1, " er udfyldt: Programmet kan ikke beregne forskudsskat, "), ikkeForskud);
+          return Fejl(nr, Felt(key.Nr + 1, " er udfyldt: Programmet kan ikke beregne forskudsskat, "), ikkeForskud);
       if (U("0338")) return Fejl(20182, Felt("338", kForskud));
       if (U("0339")) return Fejl(20183, Felt("339", kForskud));
     }

@@ -39,16 +39,8 @@ const TKontrolTabeller& StandardKontrolTabeller() {
   return t;
 }
 
-double TKontrolData::Bel(std::string_view key, int person, int kolonne) const {
+double TKontrolData::BelNr(std::string_view key, int person, int kolonne) const {
   return Felter->Belob(TIndRec::Sted(key, TFeltArt::Belob)).GetBel(person, kolonne);
-}
-
-uint8_t TKontrolData::Byte(std::string_view key, int person) const {
-  const auto s = FindFeltSted(key);
-  if (!s || !(s->Art == TFeltArt::Flag || s->Art == TFeltArt::Toggle || s->Art == TFeltArt::Byte))
-    throw ERangeError("Felt " + std::string(key) + " har ingen byteplads i RecInd");
-  CheckPersonKolonne(person, 1);
-  return Felter->Bytes(s->Ofs).Value[person - 1];
 }
 
 int TKontrolData::AarIndeks() const { return GetAarIndex(Aar); }

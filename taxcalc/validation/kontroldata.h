@@ -15,6 +15,7 @@
 #include "data/sum1rec.h"
 #include "data/zedikunde.h"
 #include "taxcalc/driver/beregningsgrundlag.h"
+#include "taxcalc/driver/summerhjaelp.h"
 
 class TZediBeregning;
 class TKundeSession;
@@ -58,8 +59,13 @@ struct TKontrolData {
   // The session's: the module whose remarks these are.
   const TBeregningsProfil* Profil = &cSkatteProfil;
 
-  double Bel(std::string_view key, int person, int kolonne) const;
-  uint8_t Byte(std::string_view key, int person) const;
+  double Bel(TBelobFelt felt, int person, int kolonne) const { return Felter->Belob(felt.Ofs).GetBel(person, kolonne); }
+  // By a number the program has only when it runs.
+  double BelNr(std::string_view key, int person, int kolonne) const;
+  uint8_t Byte(TByteFelt felt, int person) const {
+    CheckPersonKolonne(person, 1);
+    return Felter->Bytes(felt.Ofs).Value[person - 1];
+  }
   int AarIndeks() const;
   // Person 2 takes part.
   bool ToPersoner() const { return Kontekst->Gift || Kontekst->Samboende; }

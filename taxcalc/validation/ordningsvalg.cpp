@@ -36,7 +36,7 @@ struct TPersonOrdning {
 };
 
 TPersonOrdning PersonBeloeb(const TKontrolData& d, int p, int c) {
-  auto V = [&](const char* key) { return d.Bel(key, p, c); };
+  auto V = [&](TBelobFelt key) { return d.Bel(key, p, c); };
   TPersonOrdning r;
   r.Ordning = d.Byte("0184", p);
   TOrdningBeloeb& b = r.B;
@@ -45,12 +45,12 @@ TPersonOrdning PersonBeloeb(const TKontrolData& d, int p, int c) {
                      V("2020") + V("0296") + V("0297");
   b.Kapitalafkast = V("0432") + V("0440") + V("0415") + (d.Profil->KapitalafkastMed0418 ? V("0418") : 0.0);
   b.OpsparetOverskud = V("0434") + V("0445") + V("0291");
-  const char* haevet[5] = {"0205", "0226", "0227", "0241", "0230"};
+  const TBelobFelt haevet[5] = {"0205", "0226", "0227", "0241", "0230"};
   for (int i = 0; i < 5; ++i) b.Haevet[i] = V(haevet[i]);
   if (r.Ordning == 2 || r.Ordning == 3) {
     double v = d.Sum1->Blok(10).GetBel(p, c) + V("2020") - b.OpsparetOverskud;
-    for (const char* key : {"0205", "0226", "0227", "0241", "0230", "0236", "0257", "0269", "0270", "0276", "0277",
-                            "0278"})
+    for (TBelobFelt key : std::initializer_list<TBelobFelt>{"0205", "0226", "0227", "0241", "0230", "0236", "0257",
+                                                            "0269", "0270", "0276", "0277", "0278"})
       v += V(key);
     b.PersonligVirkIndkomst = v;
   }

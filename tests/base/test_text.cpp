@@ -19,6 +19,29 @@ TEST(Cp1252, LengthAndTruncateCountFileBytes) {
   EXPECT_EQ(Utf8ToCp1252("€\u4E2D"), std::string("\x80?"));
 }
 
+TEST(Cp1252, TruncateCutsAtTheFileByteLimitWholeCharacters) {
+  struct TCase {
+    std::string Tekst;
+    std::size_t Maks;
+    std::string Forventet;
+  };
+  const TCase cases[] = {
+      {"Personlig indkomst", 9, "Personlig"},       // plain text longer than the limit
+      {"Personlig", 9, "Personlig"},                // exactly the limit
+      {"Ægtefælle", 9, "Ægtefælle"},                // 11 UTF-8 bytes, 9 in the file: whole
+      {"Ægtefælles", 9, "Ægtefælle"},               // one file byte too many
+      {"ab€cd", 3, "ab€"},                          // the euro: 3 UTF-8 bytes, one in the file
+      {"aæbøcå", 4, "aæbø"},                        // letters of both kinds in turn
+      {std::string("ab\xE2\x82xy"), 3, std::string("ab\xE2")},  // broken UTF-8 counts byte by byte
+      {"", 5, ""},
+      {"abc", 0, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Tekst + " / " + std::to_string(c.Maks));
+    EXPECT_EQ(Cp1252Truncate(c.Tekst, c.Maks), c.Forventet);
+  }
+}
+
 TEST(Clock, OverrideIsScoped) {
   const double before = Now();
   {

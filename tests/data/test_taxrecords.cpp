@@ -1,5 +1,6 @@
 // The per-person tax records: places of the field map, cell addressing and the session's lifetime.
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <set>
 #include <string>
@@ -107,8 +108,12 @@ TEST(KundeSession, AllocTwiceKeepsAddressesFreeTwiceIsHarmless) {
   slot->SetBel(1, 1, 100);
   TPrvdZediKundeObj* blok = &s.ZediKunde();
   TPrvdStamdataObj* stam = &s.StamData();
+  TVirkOverfRec* lempelse = &s.VirkOverf();
+  lempelse->LempelseIAlt[0] = 7;
   s.AllocGlobalRecords();
   EXPECT_EQ(&s.Kunde().RecInd.Belob("0200"), slot);
+  EXPECT_EQ(&s.VirkOverf(), lempelse);
+  EXPECT_EQ(s.VirkOverf().LempelseIAlt[0], 7);
   EXPECT_EQ(&s.ZediKunde(), blok);
   EXPECT_EQ(&s.StamData(), stam);
   EXPECT_EQ(s.ZediKunde().KundeObj->IndObj->Count(), 511);
@@ -117,9 +122,19 @@ TEST(KundeSession, AllocTwiceKeepsAddressesFreeTwiceIsHarmless) {
   s.FreeGlobalRecords();
   EXPECT_FALSE(s.RecordsExist());
   EXPECT_THROW(s.ZediKunde(), Exception);
+  EXPECT_THROW(s.VirkOverf(), Exception);
 }
 
 TEST(KundeSession, NewRecordsAreZero) {
+  // A former session's figures in the memory the new one is likely to get.
+  {
+    TKundeSession gammel;
+    gammel.AllocGlobalRecords();
+    std::memset(static_cast<void*>(&gammel.Kunde()), 0x5A, sizeof(TKundeRec));
+    std::memset(static_cast<void*>(&gammel.Sum1()), 0x5A, sizeof(TSum1Rec));
+    std::memset(static_cast<void*>(static_cast<TVirkOverfTal*>(&gammel.VirkOverf())), 0x5A, sizeof(TVirkOverfTal));
+    gammel.VirkOverf().FigurTekst[19][7][1][9] = std::string(40, 'x');
+  }
   TKundeSession s;
   s.AllocGlobalRecords();
   auto zero = [](const void* p, std::size_t n) {
@@ -135,6 +150,10 @@ TEST(KundeSession, NewRecordsAreZero) {
   EXPECT_TRUE(zero(&s.FirmaOpl(), sizeof(TFirmaOplRec)));
   EXPECT_TRUE(zero(s.BerMellem().data(), sizeof(double) * 24));
   EXPECT_TRUE(s.GlobalData().DataSti.empty());
+  const TVirkOverfRec& lempelse = s.VirkOverf();
+  EXPECT_TRUE(zero(static_cast<const TVirkOverfTal*>(&lempelse), sizeof(TVirkOverfTal)));
+  EXPECT_TRUE(lempelse.FigurTekst[19][7][1][9].empty());
+  EXPECT_EQ(lempelse.Skrevne, ~0u) << "a new record counts as written everywhere";
 }
 
 TEST(Sum1, SumsFromOneBlocksFromZero) {
