@@ -453,6 +453,11 @@ public:
   // Step apart.
   static std::vector<QPoint> ArrangePositions(const QRect& main, int count, int step = 20);
   void miArrangeClick() override;
+  // The windows "&Arrangér vinduer" lays (up to 20), in the desktop's order; Uden left out.
+  std::vector<QWidget*> ArrangeredeVinduer(const QWidget* uden = nullptr) const;
+  // A window made now, not shown yet, goes from its own place below the strip to the first step of
+  // the arrange's cascade where no window shown stands: it hides no window opened before it.
+  void PlacerNytVindue(QWidget& w);
   void miCloseActiveWindowClick() override;
   void miCloseAllWindowsClick() override;
   void miWindowListClick() override;

@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/modulstart.h"
@@ -83,20 +85,57 @@ std::vector<QPoint> TMainForm::ArrangePositions(const QRect& main, int count, in
   return p;
 }
 
+std::vector<QWidget*> TMainForm::ArrangeredeVinduer(const QWidget* uden) const {
+  std::vector<QWidget*> vinduer;
+  // A tool tip or an open menu is no window of the customer's.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w != uden && w->isVisible() && !w->isModal() && w->windowType() != Qt::ToolTip &&
+        w->windowType() != Qt::Popup && vinduer.size() < 20)
+      vinduer.push_back(w);
+  return vinduer;
+}
+
+namespace {
+
+// The step as the cascade of new windows takes it: more than 20 where the desktop's title bar is
+// taller, so each title stays in sight under the next frame.
+int Trin(const QWidget& strip, const std::vector<QWidget*>& vinduer) {
+  int step = TfTQSDI::CascadeStep(strip);
+  for (QWidget* w : vinduer) step = std::max(step, TfTQSDI::CascadeStep(*w));
+  return step;
+}
+
+}  // namespace
+
 void TMainForm::miArrangeClick() {
   TfTQSDI::miArrangeClick();
-  std::vector<QWidget*> vinduer;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible() && !w->isModal() && vinduer.size() < 20) vinduer.push_back(w);
-  // The step as the cascade of new windows takes it: more than 20 where the desktop's title bar
-  // is taller, so each title stays in sight under the next frame.
-  int step = CascadeStep(*this);
-  for (QWidget* w : vinduer) step = std::max(step, CascadeStep(*w));
-  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()), step);
+  const std::vector<QWidget*> vinduer = ArrangeredeVinduer();
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()), Trin(*this, vinduer));
   for (std::size_t i = 0; i < p.size(); ++i) {
     PlaceFrame(*vinduer[i], p[i]);
     vinduer[i]->raise();
   }
+}
+
+void TMainForm::PlacerNytVindue(QWidget& w) {
+  const std::vector<QWidget*> vist = ArrangeredeVinduer(&w);
+  const int step = Trin(*this, vist);
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), 20, step);
+  // Its own place below the strip (an entry window's frame overlaps the strip's foot), as the
+  // frame's while it is not shown; the cascade's steps are counted from there.
+  const QPoint eget = w.pos();
+  auto optaget = [&](const QPoint& at) {
+    return std::any_of(vist.begin(), vist.end(), [&](const QWidget* o) {
+      const QPoint d = o->frameGeometry().topLeft() - at;
+      return std::abs(d.x()) < step / 2 && std::abs(d.y()) < step / 2;
+    });
+  };
+  // The first step no window shown stands on (a window closed leaves its step to the next one);
+  // with every step taken, the one "Arrangér vinduer" would lay it on.
+  std::size_t i = 0;
+  while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
+  if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
+  PlaceFrame(w, eget + (p[i] - p[0]));
 }
 
 void TMainForm::miCloseActiveWindowClick() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <algorithm>
 #include <filesystem>
 
@@ -361,6 +362,51 @@ TEST_F(ResultatVisningTest, NewViewsCascadeWithEachTitleBarInSightAndArrangeLays
     return ramme(lagt[0]).topLeft() == underStrip && ramme(lagt[1]).topLeft() == underStrip + QPoint(trin, trin);
   })) << VisRamme(Form.get()) << VisRamme(oversigt) << VisRamme(spec) << trin;
   SaveScreenshot(lagt[1], "kaskade_resultater");
+}
+
+// The entry windows, each made directly below the strip, open one step down the cascade after the
+// windows shown before them, a result view among them, each title bar in sight under the next; a
+// window closed leaves its step to the next one opened.
+TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeAStepLeftFree) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  auto ramme = [](const QWidget* w) { return w->frameGeometry(); };
+  auto aabn = [&](const char* handling, TVindueArt art) {
+    Form->Handling(handling)->trigger();
+    QWidget* w = Form->AabentVindue(art);
+    if (w) VentPaaRamme(w);
+    return w;
+  };
+  QWidget* pers = aabn("actPersInd", TVindueArt::PersInd);
+  ASSERT_TRUE(pers);
+  // Its own place: the frame's top two pixels up into the strip's foot.
+  const QPoint foerste(ramme(Form.get()).left(), ramme(Form.get()).bottom() - 1);
+  ASSERT_TRUE(VentPaa([&] { return ramme(pers).topLeft() == foerste; })) << VisRamme(Form.get()) << VisRamme(pers);
+  const int trin = TfTQSDI::CascadeStep(*pers);
+  RecordProperty("trin", trin);
+  const QPoint ned(trin, trin);
+  QWidget* kap = aabn("actKapInd", TVindueArt::KapInd);
+  ASSERT_TRUE(kap);
+  EXPECT_TRUE(VentPaa([&] { return ramme(kap).topLeft() == foerste + ned; })) << VisRamme(pers) << VisRamme(kap);
+  EXPECT_GE(ramme(kap).top(), pers->geometry().top()) << "the first title bar in sight";
+  QWidget* oversigt = &Open<TfIndkBeregnRes>("actHovedtal");
+  VentPaaRamme(oversigt);
+  const QPoint underStrip(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
+  EXPECT_TRUE(VentPaa([&] { return ramme(oversigt).topLeft() == underStrip + 2 * ned; })) << VisRamme(oversigt);
+  QWidget* lign = aabn("actLignInd", TVindueArt::LignInd);
+  ASSERT_TRUE(lign);
+  EXPECT_TRUE(VentPaa([&] { return ramme(lign).topLeft() == foerste + 3 * ned; })) << VisRamme(lign);
+
+  QPointer<QWidget> lukket = kap;
+  kap->close();
+  ASSERT_TRUE(VentPaa([&] { return !lukket || !lukket->isVisible(); }));
+  QWidget* aktie = aabn("actAktiInd", TVindueArt::AktieInd);
+  ASSERT_TRUE(aktie);
+  EXPECT_TRUE(VentPaa([&] { return ramme(aktie).topLeft() == foerste + ned; }))
+      << VisRamme(aktie) << VisRamme(lign) << "the step the capital income left";
+  SaveScreenshot(aktie, "kaskade_indtastning");
 }
 
 // "Udskriv..." (Ctrl+P) takes the entry windows' data in and closes them before it computes, but
