@@ -36,6 +36,7 @@
 #include "taxmodule/shell/startvinduer.h"
 #include "kit/dialogs/appstartdialog.h"
 #include "kit/windows/utqsdich.h"
+#include "kit/windows/vindueplads.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
@@ -256,7 +257,7 @@ bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(TVindueArt::IndkBeregnRes); ++i)
       if (const auto art = static_cast<TVindueArt>(i);
           art != TVindueArt::KapForklar && child != keep && child->isVisible() && AabentVindue(art) == child)
-        FVinduerFoerModul.push_back(art);
+        FVinduerFoerModul.push_back({art, child->frameGeometry().topLeft(), child->isMaximized()});
   if (keep) {
     if (!BatchMode && !CloseChildren(keep)) return false;
   } else if (!CloseChildForms()) {
@@ -269,13 +270,18 @@ bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
 }
 
 void TMainForm::AabnVinduerEfterModul() {
-  std::vector<TVindueArt> arter;
-  arter.swap(FVinduerFoerModul);
+  std::vector<TVindueFoerModul> vinduer;
+  vinduer.swap(FVinduerFoerModul);
   if (!KundeOk) return;
   // Closed windows not yet deleted hold the records of before the reload.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (const TVindueArt art : arter) try {
-      if (!AabentVindue(art)) VisVindue(art);
+  for (const TVindueFoerModul& v : vinduer) try {
+      if (AabentVindue(v.Art)) continue;
+      // Where the user left it, not at a new window's step of the cascade.
+      QWidget* w = LavVindue(v.Art);
+      if (!w) continue;
+      if (!v.Maksimeret && !w->isMaximized()) PlaceFrame(*w, v.Ramme);
+      VisVindue(v.Art);
     } catch (const std::exception& e) {
       ShowError(e.what());
     }

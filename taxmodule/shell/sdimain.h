@@ -514,8 +514,14 @@ private:
   bool FFirstActivationDone = false;
   QPointer<TfLinkWaitDlg> WaitDlg;
   std::vector<QPointer<QWidget>> FVinduer;
-  // The entry windows open when a module was started, for AabnVinduerEfterModul.
-  std::vector<TVindueArt> FVinduerFoerModul;
+  // The entry windows open when a module was started, with their frames' places (none for a
+  // maximized one), for AabnVinduerEfterModul.
+  struct TVindueFoerModul {
+    TVindueArt Art;
+    QPoint Ramme;
+    bool Maksimeret;
+  };
+  std::vector<TVindueFoerModul> FVinduerFoerModul;
   // The toolbar's buttons as UpdateToolbar last laid them out.
   std::vector<std::string> FToolbarListe;
   std::vector<std::string> Args;

@@ -830,6 +830,31 @@ TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
   EXPECT_EQ(Loen(1), 123456);
 }
 
+// The windows the run closed come back where the user had left them, one moved away included, not
+// at a new window's step of the cascade.
+TEST_F(ModulTest, TheWindowsTheRunClosedComeBackWhereTheyStood) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  Form->show();
+  std::vector<std::pair<TVindueArt, QPoint>> sted;
+  for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd, TVindueArt::LignInd}) {
+    QWidget* w = Form->VisVindue(art);
+    ASSERT_TRUE(w);
+    if (art == TVindueArt::KapInd) w->move(500, 400);
+    sted.emplace_back(art, w->frameGeometry().topLeft());
+  }
+  Trin("lock;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->KoerRegnskabsmodul();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& [art, foer] : sted) {
+    QWidget* igen = Form->AabentVindue(art);
+    ASSERT_NE(igen, nullptr);
+    EXPECT_TRUE(igen->isVisible());
+    EXPECT_EQ(igen->frameGeometry().topLeft(), foer) << igen->windowTitle().toStdString();
+  }
+}
+
 // Before the accounts first take the tax data over, the question names the amounts they replace:
 // both wages, not the kept fields; No leaves the customer as it was.
 TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
