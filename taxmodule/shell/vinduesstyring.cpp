@@ -90,8 +90,10 @@ std::vector<QWidget*> TMainForm::ArrangeredeVinduer(const QWidget* uden) const {
   // A tool tip or an open menu is no window of the customer's.
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w != uden && w->isVisible() && !w->isModal() && w->windowType() != Qt::ToolTip &&
-        w->windowType() != Qt::Popup && vinduer.size() < 20)
+        w->windowType() != Qt::Popup)
       vinduer.push_back(w);
+  vinduer = InScreenOrder(std::move(vinduer));
+  if (vinduer.size() > 20) vinduer.resize(20);
   return vinduer;
 }
 
@@ -115,6 +117,9 @@ void TMainForm::miArrangeClick() {
     PlaceFrame(*vinduer[i], p[i]);
     vinduer[i]->raise();
   }
+  // Each brought to the front as it is laid: the last, on top of them all, is the active one, not
+  // the one the inherited arrange gave the focus to, which may now lie under the others.
+  if (!vinduer.empty()) vinduer.back()->activateWindow();
 }
 
 void TMainForm::PlacerNytVindue(QWidget& w) {

@@ -409,6 +409,37 @@ TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeASt
   SaveScreenshot(aktie, "kaskade_indtastning");
 }
 
+// "Arrangér vinduer" lays the windows in the screen's order, the active one first below the strip
+// and the others from the top of the stack down, each brought to the front; the last, on top, is
+// the active window afterwards, not one left under the others.
+TEST_F(ResultatVisningTest, ArrangeLaysTheWindowsInTheScreensOrderAndActivatesTheOneOnTop) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  std::vector<QWidget*> w;
+  for (const auto& [handling, art] : {std::pair{"actPersInd", TVindueArt::PersInd}, {"actKapInd", TVindueArt::KapInd},
+                                      {"actLignInd", TVindueArt::LignInd}}) {
+    Form->Handling(handling)->trigger();
+    w.push_back(Form->AabentVindue(art));
+    ASSERT_TRUE(w.back()) << handling;
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == w.back(); })) << handling;
+  }
+  QWidget *pers = w[0], *kap = w[1], *lign = w[2];
+  pers->activateWindow();
+  ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == pers; }));
+  Form->miArrange->trigger();
+  const QRect strip = Form->frameGeometry();
+  const QPoint base(strip.left(), strip.bottom() + 1);
+  const int trin = TfTQSDI::CascadeStep(*pers);
+  const std::vector<std::pair<QWidget*, QPoint>> lagt = {
+      {pers, base}, {lign, base + QPoint(trin, trin)}, {kap, base + QPoint(2 * trin, 2 * trin)}};
+  for (const auto& [v, at] : lagt)
+    EXPECT_TRUE(VentPaa([&] { return v->frameGeometry().topLeft() == at; })) << VisRamme(v);
+  EXPECT_TRUE(VentPaa([&] { return QApplication::activeWindow() == kap; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+}
+
 // "Udskriv..." (Ctrl+P) takes the entry windows' data in and closes them before it computes, but
 // the open result views stay, refilled by that computation, behind the print choice.
 TEST_F(ResultatVisningTest, PrintKeepsTheResultViewsOpenAndClosesTheEntryWindows) {
