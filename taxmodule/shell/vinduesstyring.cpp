@@ -140,7 +140,17 @@ void TMainForm::PlacerNytVindue(QWidget& w) {
   std::size_t i = 0;
   while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
   if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
-  PlaceFrame(w, eget + (p[i] - p[0]));
+  const QPoint at = eget + (p[i] - p[0]);
+  PlaceFrame(w, at);
+  // Made as tall as designed, a window low on a small screen would have its foot, with its buttons,
+  // below the work area: one that can be sized ends there instead, its rows scrolling. Not framed
+  // yet, it will have the strip's title and borders.
+  auto* form = qobject_cast<TForm*>(&w);
+  const int decoration = std::max(0, frameGeometry().height() - height());
+  const int foot = WorkArea().top() + WorkArea().height();
+  if (form && form->IsSizeable() && at.y() + decoration + form->Height() > foot)
+    form->SetBounds(form->Left(), form->Top(), form->Width(),
+                    std::max(form->minimumHeight(), foot - at.y() - decoration));
 }
 
 void TMainForm::miCloseActiveWindowClick() {

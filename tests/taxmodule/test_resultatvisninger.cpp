@@ -409,6 +409,25 @@ TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeASt
   SaveScreenshot(aktie, "kaskade_indtastning");
 }
 
+// On a screen too low for the windows' designed height below the strip and the cascade's steps, a
+// new window ends at the work area's foot, its bottom bar and buttons in sight.
+TEST_F(ResultatVisningTest, ANewWindowLowOnTheScreenEndsAtTheWorkAreasFoot) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  const QRect work = WorkArea();
+  for (const auto& [handling, art] : {std::pair{"actPersInd", TVindueArt::PersInd}, {"actKapInd", TVindueArt::KapInd},
+                                      {"actAktiInd", TVindueArt::AktieInd}}) {
+    Form->Handling(handling)->trigger();
+    QWidget* w = Form->AabentVindue(art);
+    ASSERT_TRUE(w) << handling;
+    VentPaaRamme(w);
+    EXPECT_LE(w->frameGeometry().bottom(), work.bottom()) << VisRamme(w) << work.height();
+    EXPECT_GT(w->frameGeometry().top(), Form->frameGeometry().top()) << VisRamme(w);
+  }
+}
+
 // "Arrangér vinduer" lays the windows in the screen's order, the active one first below the strip
 // and the others from the top of the stack down, each brought to the front; the last, on top, is
 // the active window afterwards, not one left under the others.
