@@ -140,17 +140,26 @@ void TMainForm::PlacerNytVindue(QWidget& w) {
   std::size_t i = 0;
   while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
   if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
-  const QPoint at = eget + (p[i] - p[0]);
+  // Not framed yet, it will have the strip's title and borders. A step right does not push a wide
+  // window's title buttons past the work area's edge, as the kit's arrange keeps them in.
+  const QRect work = WorkArea();
+  const int sider = std::max(0, frameGeometry().width() - width());
+  QPoint at = eget + (p[i] - p[0]);
+  at.setX(std::max(work.left(), std::min(at.x(), work.left() + work.width() - w.width() - sider)));
   PlaceFrame(w, at);
   // Made as tall as designed, a window low on a small screen would have its foot, with its buttons,
-  // below the work area: one that can be sized ends there instead, its rows scrolling. Not framed
-  // yet, it will have the strip's title and borders.
+  // below the work area: one that can be sized ends there instead, its rows scrolling; one that
+  // cannot be made so short goes up as far as needed, never above its own place.
   auto* form = qobject_cast<TForm*>(&w);
   const int decoration = std::max(0, frameGeometry().height() - height());
-  const int foot = WorkArea().top() + WorkArea().height();
+  const int foot = work.top() + work.height();
   if (form && form->IsSizeable() && at.y() + decoration + form->Height() > foot)
     form->SetBounds(form->Left(), form->Top(), form->Width(),
                     std::max(form->minimumHeight(), foot - at.y() - decoration));
+  if (at.y() + decoration + w.height() > foot) {
+    at.setY(std::max(eget.y(), foot - decoration - w.height()));
+    PlaceFrame(w, at);
+  }
 }
 
 void TMainForm::miCloseActiveWindowClick() {

@@ -24,6 +24,7 @@
 #include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/results/resutil.h"
 #include "taxmodule/results/resvisninger.h"
+#include "taxmodule/results/usatser.h"
 #include "udskriftblokke.h"
 
 namespace {
@@ -409,21 +410,24 @@ TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeASt
   SaveScreenshot(aktie, "kaskade_indtastning");
 }
 
-// On a screen too low for the windows' designed height below the strip and the cascade's steps, a
-// new window ends at the work area's foot, its bottom bar and buttons in sight.
-TEST_F(ResultatVisningTest, ANewWindowLowOnTheScreenEndsAtTheWorkAreasFoot) {
+// A new window stays inside the work area: on a screen too low for the designed height below the
+// strip and the cascade's steps it ends at the foot, its bottom bar and buttons in sight; the
+// rates view, as wide as the strip, keeps its title buttons in at the right edge.
+TEST_F(ResultatVisningTest, NewWindowsStayInsideTheWorkAreaWithTheirFootAndTitleButtons) {
   RegisterIndtastningsVinduer();
+  RegisterSatser();
   MakeComputed(2, "10001.9D1");
   Form->show();
   VentPaaStilleRamme(Form.get());
   const QRect work = WorkArea();
   for (const auto& [handling, art] : {std::pair{"actPersInd", TVindueArt::PersInd}, {"actKapInd", TVindueArt::KapInd},
-                                      {"actAktiInd", TVindueArt::AktieInd}}) {
+                                      {"actAktiInd", TVindueArt::AktieInd}, {"actGrSats", TVindueArt::Satser}}) {
     Form->Handling(handling)->trigger();
     QWidget* w = Form->AabentVindue(art);
     ASSERT_TRUE(w) << handling;
-    VentPaaRamme(w);
+    ASSERT_TRUE(VentPaaRamme(w)) << handling;
     EXPECT_LE(w->frameGeometry().bottom(), work.bottom()) << VisRamme(w) << work.height();
+    EXPECT_LE(w->frameGeometry().right(), work.right()) << VisRamme(w) << work.width();
     EXPECT_GT(w->frameGeometry().top(), Form->frameGeometry().top()) << VisRamme(w);
   }
 }
