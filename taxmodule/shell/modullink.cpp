@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -252,8 +253,13 @@ std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
 bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!isEnabled()) return false;
   // The entry windows come back after the run; a result view waits for a new computation.
+  // From the bottom of the stack up: opened again in that order, the one the user worked in last
+  // comes back on top and active.
   FVinduerFoerModul.clear();
-  for (const TfTQSDICh* child : ChildList)
+  std::vector<const TfTQSDICh*> stak(ChildList.begin(), ChildList.end());
+  std::stable_sort(stak.begin(), stak.end(),
+                   [](const TfTQSDICh* a, const TfTQSDICh* b) { return a->StackingStamp() < b->StackingStamp(); });
+  for (const TfTQSDICh* child : stak)
     for (std::size_t i = 0; i < static_cast<std::size_t>(TVindueArt::IndkBeregnRes); ++i)
       if (const auto art = static_cast<TVindueArt>(i);
           art != TVindueArt::KapForklar && child != keep && child->isVisible() && AabentVindue(art) == child)

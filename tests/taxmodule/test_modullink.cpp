@@ -831,18 +831,22 @@ TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
 }
 
 // The windows the run closed come back where the user had left them, one moved away included, not
-// at a new window's step of the cascade.
+// at a new window's step of the cascade; the one worked in last comes back on top and active.
 TEST_F(ModulTest, TheWindowsTheRunClosedComeBackWhereTheyStood) {
   const TFabrikOverride fabrikker;
   RegisterIndtastningsVinduer();
   Form->show();
   std::vector<std::pair<TVindueArt, QPoint>> sted;
+  QWidget* kap = nullptr;
   for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd, TVindueArt::LignInd}) {
     QWidget* w = Form->VisVindue(art);
     ASSERT_TRUE(w);
-    if (art == TVindueArt::KapInd) w->move(500, 400);
+    if (art == TVindueArt::KapInd) w->move(500, 400), kap = w;
     sted.emplace_back(art, w->frameGeometry().topLeft());
   }
+  kap->activateWindow();
+  for (int i = 0; i < 40 && QApplication::activeWindow() != kap; ++i) QTest::qWait(50);
+  ASSERT_EQ(QApplication::activeWindow(), kap);
   Trin("lock;exit 0");
   Prompt->Answers = {TModalResult::mrYes};
   Form->KoerRegnskabsmodul();
@@ -853,6 +857,9 @@ TEST_F(ModulTest, TheWindowsTheRunClosedComeBackWhereTheyStood) {
     EXPECT_TRUE(igen->isVisible());
     EXPECT_EQ(igen->frameGeometry().topLeft(), foer) << igen->windowTitle().toStdString();
   }
+  QWidget* igen = Form->AabentVindue(TVindueArt::KapInd);
+  for (int i = 0; i < 40 && QApplication::activeWindow() != igen; ++i) QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeWindow(), igen) << "the capital income, worked in last";
 }
 
 // Before the accounts first take the tax data over, the question names the amounts they replace:
