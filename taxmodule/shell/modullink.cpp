@@ -252,9 +252,8 @@ std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
 
 bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!isEnabled()) return false;
-  // The entry windows come back after the run; a result view waits for a new computation.
-  // From the bottom of the stack up: opened again in that order, the one the user worked in last
-  // comes back on top and active.
+  // The entry windows come back after the run, from the bottom of the stack up, so the one the
+  // user worked in last is on top and active again; a result view waits for a new computation.
   FVinduerFoerModul.clear();
   std::vector<const TfTQSDICh*> stak(ChildList.begin(), ChildList.end());
   std::stable_sort(stak.begin(), stak.end(),
