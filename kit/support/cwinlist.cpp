@@ -32,18 +32,11 @@ TfWinList::TfWinList(QWidget* owner) : TfOIBaseDialog(owner) {
 void TfWinList::FillList() {
   lbWindows->clear();
   Windows.clear();
-  // The screen's order: the active window, then the others from the top of the stack down (Qt's
-  // list of windows comes in no fixed order).
-  std::vector<TForm*> order;
+  std::vector<QWidget*> forms;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<TForm*>(w); f && f != this) order.push_back(f);
-  QWidget* active = QApplication::activeWindow();
-  std::stable_sort(order.begin(), order.end(), [active](const TForm* a, const TForm* b) {
-    if ((a == active) != (b == active)) return a == active;
-    return a->StackingStamp() > b->StackingStamp();
-  });
+    if (qobject_cast<TForm*>(w) && w != this) forms.push_back(w);
   std::vector<std::pair<QString, QWidget*>> entries;
-  for (TForm* w : order)
+  for (QWidget* w : InScreenOrder(forms))
     if (w->isVisible() && w->isEnabled()) entries.push_back({w->windowTitle(), w});
   if (Sorted)
     std::stable_sort(entries.begin(), entries.end(),

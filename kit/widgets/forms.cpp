@@ -430,6 +430,19 @@ QSize ScreenSize() {
   return QSize(1024, 768);
 }
 
+std::vector<QWidget*> InScreenOrder(std::vector<QWidget*> windows) {
+  const QWidget* active = QApplication::activeWindow();
+  auto stamp = [](const QWidget* w) {
+    const auto* f = qobject_cast<const TForm*>(w);
+    return f ? f->StackingStamp() : 0;
+  };
+  std::stable_sort(windows.begin(), windows.end(), [&](const QWidget* a, const QWidget* b) {
+    if ((a == active) != (b == active)) return a == active;
+    return stamp(a) > stamp(b);
+  });
+  return windows;
+}
+
 QPoint DefaultDialogPosition(const QRect& workArea, QSize size, int mainBottom) {
   const int left = workArea.left() + (workArea.width() - size.width()) / 2;
   const int top = std::max(workArea.top() + (workArea.height() - size.height()) / 3, mainBottom + 1);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "base/prompt.h"
 
@@ -194,5 +195,8 @@ QSize ScreenSize();
 QPoint DefaultDialogPosition(const QRect& workArea, QSize size, int mainBottom);
 // Moves a top-level window there, below the running program's main window.
 void PlaceDialog(QWidget* window);
+// The windows in the screen's order: the active one, then the forms from the top of the stack
+// down (Qt's list of windows comes in no fixed order); a window that is no form comes after them.
+std::vector<QWidget*> InScreenOrder(std::vector<QWidget*> windows);
 // Whether a window at Bounds can be reached: its caption corner lies on one of the screens.
 bool OnSomeScreen(const QRect& bounds);

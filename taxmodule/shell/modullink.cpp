@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "taxmodule/shell/startvinduer.h"
 #include "kit/dialogs/appstartdialog.h"
 #include "kit/windows/utqsdich.h"
+#include "kit/windows/vindueplads.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
@@ -250,13 +252,17 @@ std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
 
 bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!isEnabled()) return false;
-  // The entry windows come back after the run; a result view waits for a new computation.
+  // The entry windows come back after the run, from the bottom of the stack up, so the one the
+  // user worked in last is on top and active again; a result view waits for a new computation.
   FVinduerFoerModul.clear();
-  for (const TfTQSDICh* child : ChildList)
+  std::vector<const TfTQSDICh*> stak(ChildList.begin(), ChildList.end());
+  std::stable_sort(stak.begin(), stak.end(),
+                   [](const TfTQSDICh* a, const TfTQSDICh* b) { return a->StackingStamp() < b->StackingStamp(); });
+  for (const TfTQSDICh* child : stak)
     for (std::size_t i = 0; i < static_cast<std::size_t>(TVindueArt::IndkBeregnRes); ++i)
       if (const auto art = static_cast<TVindueArt>(i);
           art != TVindueArt::KapForklar && child != keep && child->isVisible() && AabentVindue(art) == child)
-        FVinduerFoerModul.push_back(art);
+        FVinduerFoerModul.push_back({art, child->frameGeometry().topLeft(), child->isMaximized()});
   if (keep) {
     if (!BatchMode && !CloseChildren(keep)) return false;
   } else if (!CloseChildForms()) {
@@ -269,13 +275,18 @@ bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
 }
 
 void TMainForm::AabnVinduerEfterModul() {
-  std::vector<TVindueArt> arter;
-  arter.swap(FVinduerFoerModul);
+  std::vector<TVindueFoerModul> vinduer;
+  vinduer.swap(FVinduerFoerModul);
   if (!KundeOk) return;
   // Closed windows not yet deleted hold the records of before the reload.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (const TVindueArt art : arter) try {
-      if (!AabentVindue(art)) VisVindue(art);
+  for (const TVindueFoerModul& v : vinduer) try {
+      if (AabentVindue(v.Art)) continue;
+      // Where the user left it, not at a new window's step of the cascade.
+      QWidget* w = LavVindue(v.Art);
+      if (!w) continue;
+      if (!v.Maksimeret && !w->isMaximized()) PlaceFrame(*w, v.Ramme);
+      VisVindue(v.Art);
     } catch (const std::exception& e) {
       ShowError(e.what());
     }

@@ -343,15 +343,9 @@ QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
     FVinduer[static_cast<std::size_t>(art)] = w;
     w->setProperty("kvFormArt", FormArtAf(art));
     w->installEventFilter(this);
-    // A new result view goes below the strip, cascaded after the views already open.
-    int vist = 0;
-    bool visning = false;
-    for (const TVisning& v : cVisninger) {
-      visning = visning || v.Art == art;
-      if (QWidget* o = v.Art == art ? nullptr : AabentVindue(v.Art); o && o->isVisible()) ++vist;
-    }
-    // The new view has no frame yet: the strip's, of the same desktop, gives the step.
-    if (visning) PlaceFrame(*w, ArrangePositions(frameGeometry(), vist + 1, CascadeStep(*this)).back());
+    // The entry windows as the result views: each made directly below the strip, where every
+    // one would cover the one before it, goes one step down the cascade after those shown.
+    PlacerNytVindue(*w);
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   return w;

@@ -453,6 +453,11 @@ public:
   // Step apart.
   static std::vector<QPoint> ArrangePositions(const QRect& main, int count, int step = 20);
   void miArrangeClick() override;
+  // The windows "&Arrangér vinduer" lays (up to 20), in the desktop's order; Uden left out.
+  std::vector<QWidget*> ArrangeredeVinduer(const QWidget* uden = nullptr) const;
+  // A window made now, not shown yet, goes from its own place below the strip to the first step of
+  // the arrange's cascade where no window shown stands: it hides no window opened before it.
+  void PlacerNytVindue(QWidget& w);
   void miCloseActiveWindowClick() override;
   void miCloseAllWindowsClick() override;
   void miWindowListClick() override;
@@ -509,8 +514,14 @@ private:
   bool FFirstActivationDone = false;
   QPointer<TfLinkWaitDlg> WaitDlg;
   std::vector<QPointer<QWidget>> FVinduer;
-  // The entry windows open when a module was started, for AabnVinduerEfterModul.
-  std::vector<TVindueArt> FVinduerFoerModul;
+  // The entry windows open when a module was started, with their frames' places (none for a
+  // maximized one), for AabnVinduerEfterModul.
+  struct TVindueFoerModul {
+    TVindueArt Art;
+    QPoint Ramme;
+    bool Maksimeret;
+  };
+  std::vector<TVindueFoerModul> FVinduerFoerModul;
   // The toolbar's buttons as UpdateToolbar last laid them out.
   std::vector<std::string> FToolbarListe;
   std::vector<std::string> Args;

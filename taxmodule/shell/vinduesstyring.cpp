@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/modulstart.h"
@@ -83,19 +85,80 @@ std::vector<QPoint> TMainForm::ArrangePositions(const QRect& main, int count, in
   return p;
 }
 
+std::vector<QWidget*> TMainForm::ArrangeredeVinduer(const QWidget* uden) const {
+  std::vector<QWidget*> vinduer;
+  // A tool tip or an open menu is no window of the customer's.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w != uden && w->isVisible() && !w->isModal() && w->windowType() != Qt::ToolTip &&
+        w->windowType() != Qt::Popup)
+      vinduer.push_back(w);
+  vinduer = InScreenOrder(std::move(vinduer));
+  if (vinduer.size() > 20) vinduer.resize(20);
+  return vinduer;
+}
+
+namespace {
+
+// The step as the cascade of new windows takes it: more than 20 where the desktop's title bar is
+// taller, so each title stays in sight under the next frame.
+int Trin(const QWidget& strip, const std::vector<QWidget*>& vinduer) {
+  int step = TfTQSDI::CascadeStep(strip);
+  for (QWidget* w : vinduer) step = std::max(step, TfTQSDI::CascadeStep(*w));
+  return step;
+}
+
+}  // namespace
+
 void TMainForm::miArrangeClick() {
   TfTQSDI::miArrangeClick();
-  std::vector<QWidget*> vinduer;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible() && !w->isModal() && vinduer.size() < 20) vinduer.push_back(w);
-  // The step as the cascade of new windows takes it: more than 20 where the desktop's title bar
-  // is taller, so each title stays in sight under the next frame.
-  int step = CascadeStep(*this);
-  for (QWidget* w : vinduer) step = std::max(step, CascadeStep(*w));
-  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()), step);
+  const std::vector<QWidget*> vinduer = ArrangeredeVinduer();
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()), Trin(*this, vinduer));
   for (std::size_t i = 0; i < p.size(); ++i) {
     PlaceFrame(*vinduer[i], p[i]);
     vinduer[i]->raise();
+  }
+  // Each brought to the front as it is laid: the last, on top of them all, is the active one, not
+  // the one the inherited arrange gave the focus to, which may now lie under the others.
+  if (!vinduer.empty()) vinduer.back()->activateWindow();
+}
+
+void TMainForm::PlacerNytVindue(QWidget& w) {
+  const std::vector<QWidget*> vist = ArrangeredeVinduer(&w);
+  const int step = Trin(*this, vist);
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), 20, step);
+  // Its own place below the strip (an entry window's frame overlaps the strip's foot), as the
+  // frame's while it is not shown; the cascade's steps are counted from there.
+  const QPoint eget = w.pos();
+  auto optaget = [&](const QPoint& at) {
+    return std::any_of(vist.begin(), vist.end(), [&](const QWidget* o) {
+      const QPoint d = o->frameGeometry().topLeft() - at;
+      return std::abs(d.x()) < step / 2 && std::abs(d.y()) < step / 2;
+    });
+  };
+  // The first step no window shown stands on (a window closed leaves its step to the next one);
+  // with every step taken, the one "Arrangér vinduer" would lay it on.
+  std::size_t i = 0;
+  while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
+  if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
+  // Not framed yet, it will have the strip's title and borders. A step right does not push a wide
+  // window's title buttons past the work area's edge, as the kit's arrange keeps them in.
+  const QRect work = WorkArea();
+  const int sider = std::max(0, frameGeometry().width() - width());
+  QPoint at = eget + (p[i] - p[0]);
+  at.setX(std::max(work.left(), std::min(at.x(), work.left() + work.width() - w.width() - sider)));
+  PlaceFrame(w, at);
+  // Made as tall as designed, a window low on a small screen would have its foot, with its buttons,
+  // below the work area: one that can be sized ends there instead, its rows scrolling; one that
+  // cannot be made so short goes up as far as needed, never above its own place.
+  auto* form = qobject_cast<TForm*>(&w);
+  const int decoration = std::max(0, frameGeometry().height() - height());
+  const int foot = work.top() + work.height();
+  if (form && form->IsSizeable() && at.y() + decoration + form->Height() > foot)
+    form->SetBounds(form->Left(), form->Top(), form->Width(),
+                    std::max(form->minimumHeight(), foot - at.y() - decoration));
+  if (at.y() + decoration + w.height() > foot) {
+    at.setY(std::max(eget.y(), foot - decoration - w.height()));
+    PlaceFrame(w, at);
   }
 }
 

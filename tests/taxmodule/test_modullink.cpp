@@ -830,6 +830,38 @@ TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
   EXPECT_EQ(Loen(1), 123456);
 }
 
+// The windows the run closed come back where the user had left them, one moved away included, not
+// at a new window's step of the cascade; the one worked in last comes back on top and active.
+TEST_F(ModulTest, TheWindowsTheRunClosedComeBackWhereTheyStood) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  Form->show();
+  std::vector<std::pair<TVindueArt, QPoint>> sted;
+  QWidget* kap = nullptr;
+  for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd, TVindueArt::LignInd}) {
+    QWidget* w = Form->VisVindue(art);
+    ASSERT_TRUE(w);
+    if (art == TVindueArt::KapInd) w->move(500, 400), kap = w;
+    sted.emplace_back(art, w->frameGeometry().topLeft());
+  }
+  kap->activateWindow();
+  for (int i = 0; i < 40 && QApplication::activeWindow() != kap; ++i) QTest::qWait(50);
+  ASSERT_EQ(QApplication::activeWindow(), kap);
+  Trin("lock;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->KoerRegnskabsmodul();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& [art, foer] : sted) {
+    QWidget* igen = Form->AabentVindue(art);
+    ASSERT_NE(igen, nullptr);
+    EXPECT_TRUE(igen->isVisible());
+    EXPECT_EQ(igen->frameGeometry().topLeft(), foer) << igen->windowTitle().toStdString();
+  }
+  QWidget* igen = Form->AabentVindue(TVindueArt::KapInd);
+  for (int i = 0; i < 40 && QApplication::activeWindow() != igen; ++i) QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeWindow(), igen) << "the capital income, worked in last";
+}
+
 // Before the accounts first take the tax data over, the question names the amounts they replace:
 // both wages, not the kept fields; No leaves the customer as it was.
 TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <algorithm>
 #include <filesystem>
 
@@ -23,6 +24,7 @@
 #include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/results/resutil.h"
 #include "taxmodule/results/resvisninger.h"
+#include "taxmodule/results/usatser.h"
 #include "udskriftblokke.h"
 
 namespace {
@@ -361,6 +363,104 @@ TEST_F(ResultatVisningTest, NewViewsCascadeWithEachTitleBarInSightAndArrangeLays
     return ramme(lagt[0]).topLeft() == underStrip && ramme(lagt[1]).topLeft() == underStrip + QPoint(trin, trin);
   })) << VisRamme(Form.get()) << VisRamme(oversigt) << VisRamme(spec) << trin;
   SaveScreenshot(lagt[1], "kaskade_resultater");
+}
+
+// The entry windows, each made directly below the strip, open one step down the cascade after the
+// windows shown before them, a result view among them, each title bar in sight under the next; a
+// window closed leaves its step to the next one opened.
+TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeAStepLeftFree) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  auto ramme = [](const QWidget* w) { return w->frameGeometry(); };
+  auto aabn = [&](const char* handling, TVindueArt art) {
+    Form->Handling(handling)->trigger();
+    QWidget* w = Form->AabentVindue(art);
+    if (w) VentPaaRamme(w);
+    return w;
+  };
+  QWidget* pers = aabn("actPersInd", TVindueArt::PersInd);
+  ASSERT_TRUE(pers);
+  // Its own place: the frame's top two pixels up into the strip's foot.
+  const QPoint foerste(ramme(Form.get()).left(), ramme(Form.get()).bottom() - 1);
+  ASSERT_TRUE(VentPaa([&] { return ramme(pers).topLeft() == foerste; })) << VisRamme(Form.get()) << VisRamme(pers);
+  const int trin = TfTQSDI::CascadeStep(*pers);
+  RecordProperty("trin", trin);
+  const QPoint ned(trin, trin);
+  QWidget* kap = aabn("actKapInd", TVindueArt::KapInd);
+  ASSERT_TRUE(kap);
+  EXPECT_TRUE(VentPaa([&] { return ramme(kap).topLeft() == foerste + ned; })) << VisRamme(pers) << VisRamme(kap);
+  EXPECT_GE(ramme(kap).top(), pers->geometry().top()) << "the first title bar in sight";
+  QWidget* oversigt = &Open<TfIndkBeregnRes>("actHovedtal");
+  VentPaaRamme(oversigt);
+  const QPoint underStrip(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
+  EXPECT_TRUE(VentPaa([&] { return ramme(oversigt).topLeft() == underStrip + 2 * ned; })) << VisRamme(oversigt);
+  QWidget* lign = aabn("actLignInd", TVindueArt::LignInd);
+  ASSERT_TRUE(lign);
+  EXPECT_TRUE(VentPaa([&] { return ramme(lign).topLeft() == foerste + 3 * ned; })) << VisRamme(lign);
+
+  QPointer<QWidget> lukket = kap;
+  kap->close();
+  ASSERT_TRUE(VentPaa([&] { return !lukket || !lukket->isVisible(); }));
+  QWidget* aktie = aabn("actAktiInd", TVindueArt::AktieInd);
+  ASSERT_TRUE(aktie);
+  EXPECT_TRUE(VentPaa([&] { return ramme(aktie).topLeft() == foerste + ned; }))
+      << VisRamme(aktie) << VisRamme(lign) << "the step the capital income left";
+  SaveScreenshot(aktie, "kaskade_indtastning");
+}
+
+// A new window stays inside the work area: on a screen too low for the designed height below the
+// strip and the cascade's steps it ends at the foot, its bottom bar and buttons in sight; the
+// rates view, as wide as the strip, keeps its title buttons in at the right edge.
+TEST_F(ResultatVisningTest, NewWindowsStayInsideTheWorkAreaWithTheirFootAndTitleButtons) {
+  RegisterIndtastningsVinduer();
+  RegisterSatser();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  const QRect work = WorkArea();
+  for (const auto& [handling, art] : {std::pair{"actPersInd", TVindueArt::PersInd}, {"actKapInd", TVindueArt::KapInd},
+                                      {"actAktiInd", TVindueArt::AktieInd}, {"actGrSats", TVindueArt::Satser}}) {
+    Form->Handling(handling)->trigger();
+    QWidget* w = Form->AabentVindue(art);
+    ASSERT_TRUE(w) << handling;
+    ASSERT_TRUE(VentPaaRamme(w)) << handling;
+    EXPECT_LE(w->frameGeometry().bottom(), work.bottom()) << VisRamme(w) << work.height();
+    EXPECT_LE(w->frameGeometry().right(), work.right()) << VisRamme(w) << work.width();
+    EXPECT_GT(w->frameGeometry().top(), Form->frameGeometry().top()) << VisRamme(w);
+  }
+}
+
+// "Arrangér vinduer" lays the windows in the screen's order, the active one first below the strip
+// and the others from the top of the stack down, each brought to the front; the last, on top, is
+// the active window afterwards, not one left under the others.
+TEST_F(ResultatVisningTest, ArrangeLaysTheWindowsInTheScreensOrderAndActivatesTheOneOnTop) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  Form->show();
+  VentPaaStilleRamme(Form.get());
+  std::vector<QWidget*> w;
+  for (const auto& [handling, art] : {std::pair{"actPersInd", TVindueArt::PersInd}, {"actKapInd", TVindueArt::KapInd},
+                                      {"actLignInd", TVindueArt::LignInd}}) {
+    Form->Handling(handling)->trigger();
+    w.push_back(Form->AabentVindue(art));
+    ASSERT_TRUE(w.back()) << handling;
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == w.back(); })) << handling;
+  }
+  QWidget *pers = w[0], *kap = w[1], *lign = w[2];
+  pers->activateWindow();
+  ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == pers; }));
+  Form->miArrange->trigger();
+  const QRect strip = Form->frameGeometry();
+  const QPoint base(strip.left(), strip.bottom() + 1);
+  const int trin = TfTQSDI::CascadeStep(*pers);
+  const std::vector<std::pair<QWidget*, QPoint>> lagt = {
+      {pers, base}, {lign, base + QPoint(trin, trin)}, {kap, base + QPoint(2 * trin, 2 * trin)}};
+  for (const auto& [v, at] : lagt)
+    EXPECT_TRUE(VentPaa([&] { return v->frameGeometry().topLeft() == at; })) << VisRamme(v);
+  EXPECT_TRUE(VentPaa([&] { return QApplication::activeWindow() == kap; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
 }
 
 // "Udskriv..." (Ctrl+P) takes the entry windows' data in and closes them before it computes, but
