@@ -90,6 +90,9 @@ bool TModulTaster::eventFilter(QObject* watched, QEvent* event) {
   QWidget* window = w->window();
   // An open menu takes its own keys.
   if (window->windowType() == Qt::Popup || QApplication::activePopupWidget()) return false;
+  // While a module runs the main window and its windows are disabled, and a hidden window waits
+  // for the run's end: a key there closes nothing and starts no menu item (a save among them).
+  if (!window->isEnabled() || !window->isVisible() || !Main.isEnabled()) return false;
   if (e->key() == Qt::Key_F1 && !(e->modifiers() & ~Qt::KeypadModifier)) {
     if (e->isAutoRepeat()) return true;
     return VisHjaelp(*window);

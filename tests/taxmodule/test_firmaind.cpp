@@ -541,6 +541,41 @@ TEST_F(FirmaModulTest, AWindowClosedBeforeItsModuleRunStartsNone) {
   EXPECT_TRUE(VirkModulAktiv(Form->Session));
 }
 
+// While the module runs, the tax module's windows wait hidden and disabled: a key that reaches
+// one (a desktop hands keys to a window the user clicks) closes nothing and starts no menu item.
+// Escape closed the waiting window, whose deletion came when the windows were opened again after
+// the run, under the run still going on in it.
+TEST_F(FirmaModulTest, KeysDuringTheModulesRunCloseNothingAndStartNoItem) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->show();
+  TfFirmaInd& f = OpenFirma();
+  QWidget* pers = Form->VisVindue(TVindueArt::PersInd);
+  ASSERT_TRUE(pers);
+  const QPointer<QWidget> firma(&f);
+  Trin("lock;wait 700;afh 1;exit 0");
+  int tried = 0;
+  QTimer::singleShot(250, [&] {
+    if (!firma) return;
+    ++tried;
+    EXPECT_FALSE(firma->isVisible());
+    QTest::keyClick(firma.data(), Qt::Key_Escape);
+    QTest::keyClick(firma.data(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(Form->mmSDI->activeAction(), nullptr) << "a menu of the main window opened";
+  });
+  f.VirkStartBtnClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(tried, 1);
+  ASSERT_FALSE(firma.isNull()) << "closed under the run";
+  EXPECT_EQ(Form->AabentVindue(TVindueArt::FirmaInd), firma.data());
+  EXPECT_TRUE(firma->isVisible());
+  EXPECT_TRUE(VirkModulAktiv(Form->Session));
+  // After the run a key works again: Escape closes the window as "Luk" does.
+  QTest::keyClick(firma.data(), Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(firma.isNull());
+}
+
 // The entry windows the start closed come back on the reloaded customer, from the window's
 // button and from the toolbar alike.
 TEST_F(FirmaModulTest, TheWindowsTheStartClosedComeBackOnTheReloadedCustomer) {
