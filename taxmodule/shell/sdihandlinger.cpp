@@ -343,9 +343,12 @@ QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
     FVinduer[static_cast<std::size_t>(art)] = w;
     w->setProperty("kvFormArt", FormArtAf(art));
     w->installEventFilter(this);
-    // The entry windows as the result views: each made directly below the strip, where every
-    // one would cover the one before it, goes one step down the cascade after those shown.
-    PlacerNytVindue(*w);
+    // An entry window at its own place directly below the strip, as each was designed (one over
+    // the other, as "Arrangér vinduer" lays them apart); a result view one step down the cascade
+    // past the windows shown.
+    bool visning = false;
+    for (const TVisning& v : cVisninger) visning = visning || v.Art == art;
+    PlacerNytVindue(*w, visning);
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   return w;

@@ -455,9 +455,9 @@ public:
   void miArrangeClick() override;
   // The windows "&Arrangér vinduer" lays (up to 20), in the desktop's order; Uden left out.
   std::vector<QWidget*> ArrangeredeVinduer(const QWidget* uden = nullptr) const;
-  // A window made now, not shown yet, goes from its own place below the strip to the first step of
-  // the arrange's cascade where no window shown stands: it hides no window opened before it.
-  void PlacerNytVindue(QWidget& w);
+  // A window made now, not shown yet, stays inside the work area; with Trappe it goes from its own
+  // place below the strip to the first step of the arrange's cascade where no window shown stands.
+  void PlacerNytVindue(QWidget& w, bool trappe);
   void miCloseActiveWindowClick() override;
   void miCloseAllWindowsClick() override;
   void miWindowListClick() override;

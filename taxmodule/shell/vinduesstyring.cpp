@@ -122,7 +122,7 @@ void TMainForm::miArrangeClick() {
   if (!vinduer.empty()) vinduer.back()->activateWindow();
 }
 
-void TMainForm::PlacerNytVindue(QWidget& w) {
+void TMainForm::PlacerNytVindue(QWidget& w, bool trappe) {
   const std::vector<QWidget*> vist = ArrangeredeVinduer(&w);
   const int step = Trin(*this, vist);
   const std::vector<QPoint> p = ArrangePositions(frameGeometry(), 20, step);
@@ -138,7 +138,7 @@ void TMainForm::PlacerNytVindue(QWidget& w) {
   // The first step no window shown stands on (a window closed leaves its step to the next one);
   // with every step taken, the one "Arrangér vinduer" would lay it on.
   std::size_t i = 0;
-  while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
+  while (trappe && i < p.size() && optaget(eget + p[i] - p[0])) ++i;
   if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
   // Not framed yet, it will have the strip's title and borders. A step right does not push a wide
   // window's title buttons past the work area's edge, as the kit's arrange keeps them in.

@@ -365,10 +365,10 @@ TEST_F(ResultatVisningTest, NewViewsCascadeWithEachTitleBarInSightAndArrangeLays
   SaveScreenshot(lagt[1], "kaskade_resultater");
 }
 
-// The entry windows, each made directly below the strip, open one step down the cascade after the
-// windows shown before them, a result view among them, each title bar in sight under the next; a
-// window closed leaves its step to the next one opened.
-TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeAStepLeftFree) {
+// Each entry window opens at its own place directly below the strip, one over the other as they
+// were designed; a result view goes a step down the cascade past the windows shown, to the first
+// step none stands on.
+TEST_F(ResultatVisningTest, EntryWindowsOpenBelowTheStripAndAResultViewStepsPastTheWindowsShown) {
   RegisterIndtastningsVinduer();
   MakeComputed(2, "10001.9D1");
   Form->show();
@@ -390,24 +390,16 @@ TEST_F(ResultatVisningTest, NewEntryWindowsCascadeAfterTheWindowsShownAndTakeASt
   const QPoint ned(trin, trin);
   QWidget* kap = aabn("actKapInd", TVindueArt::KapInd);
   ASSERT_TRUE(kap);
-  EXPECT_TRUE(VentPaa([&] { return ramme(kap).topLeft() == foerste + ned; })) << VisRamme(pers) << VisRamme(kap);
-  EXPECT_GE(ramme(kap).top(), pers->geometry().top()) << "the first title bar in sight";
+  EXPECT_TRUE(VentPaa([&] { return ramme(kap).topLeft() == foerste; })) << VisRamme(pers) << VisRamme(kap);
   QWidget* oversigt = &Open<TfIndkBeregnRes>("actHovedtal");
   VentPaaRamme(oversigt);
   const QPoint underStrip(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
-  EXPECT_TRUE(VentPaa([&] { return ramme(oversigt).topLeft() == underStrip + 2 * ned; })) << VisRamme(oversigt);
+  EXPECT_TRUE(VentPaa([&] { return ramme(oversigt).topLeft() == underStrip + ned; })) << VisRamme(oversigt);
+  EXPECT_GE(ramme(oversigt).top(), kap->geometry().top()) << "the entry windows' title bar in sight";
   QWidget* lign = aabn("actLignInd", TVindueArt::LignInd);
   ASSERT_TRUE(lign);
-  EXPECT_TRUE(VentPaa([&] { return ramme(lign).topLeft() == foerste + 3 * ned; })) << VisRamme(lign);
-
-  QPointer<QWidget> lukket = kap;
-  kap->close();
-  ASSERT_TRUE(VentPaa([&] { return !lukket || !lukket->isVisible(); }));
-  QWidget* aktie = aabn("actAktiInd", TVindueArt::AktieInd);
-  ASSERT_TRUE(aktie);
-  EXPECT_TRUE(VentPaa([&] { return ramme(aktie).topLeft() == foerste + ned; }))
-      << VisRamme(aktie) << VisRamme(lign) << "the step the capital income left";
-  SaveScreenshot(aktie, "kaskade_indtastning");
+  EXPECT_TRUE(VentPaa([&] { return ramme(lign).topLeft() == foerste; })) << VisRamme(lign);
+  SaveScreenshot(lign, "indtastning_under_strimlen");
 }
 
 // A new window stays inside the work area: on a screen too low for the designed height below the
