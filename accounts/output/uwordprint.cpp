@@ -280,10 +280,14 @@ TReportElements TfWordPrint::Elements() const { return ItemsOf(*lstElements); }
 
 void TfWordPrint::ChooseElements(const std::function<TModalResult(TfWordElements&)>& run) {
   const TPRTemplateSet* set = FileControl->CurrentSet();
-  TfWordElements chooser(this);
-  chooser.SetElements(set ? set->GetReportElements() : TReportElements(), Elements());
-  const TModalResult r = run ? run(chooser) : chooser.ShowModal();
-  if (r == TModalResult::mrOk) SetElements(chooser.Selected());
+  // On the heap: this dialog may be freed under it (the module's end), and the chooser with it.
+  auto* chooser = new TfWordElements(this);
+  chooser->SetElements(set ? set->GetReportElements() : TReportElements(), Elements());
+  RunHeapDialogBy(
+      chooser, [&run](TfWordElements& c) { return run ? run(c) : c.ShowModal(); },
+      [this](TfWordElements& c, TModalResult answer) {
+        if (answer == TModalResult::mrOk) SetElements(c.Selected());
+      });
 }
 
 std::string TfWordPrint::Print() {

@@ -160,11 +160,9 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   }
 
   FCore->AskSletValg = [this](const std::string& name, bool allowYear, bool allowSerials, TSletValg& choice) {
-    std::unique_ptr<TfDeleteDlg> dlg(CreateForm<TfDeleteDlg>(this));
+    auto* dlg = CreateForm<TfDeleteDlg>(this);
     SetupDeleteDlg(*dlg, FCore->YearText(), name, allowYear, allowSerials);
-    if (dlg->ShowModal() != TModalResult::mrOk) return false;
-    choice = static_cast<TSletValg>(GetDeleteChoice(*dlg));
-    return true;
+    return RunHeapDialogOk(dlg, [&](TfDeleteDlg& d) { choice = static_cast<TSletValg>(GetDeleteChoice(d)); });
   };
   FCore->ChooseLoebeNumre = [this](const std::string& caption, bool multi, const std::vector<std::string>& items) {
     return RunLoebLstDlg(this, caption, multi, items);
@@ -433,9 +431,9 @@ void TfKundeValg::HeadingClick(int tag) {
 }
 
 void TfKundeValg::Search() {
-  std::unique_ptr<TfSeek> dlg(CreateForm<TfSeek>(this, *FCore, [this] { return CurrentRow(); },
-                                                 [this](int row) { SetCurrentRow(row); }));
-  dlg->ShowModal();
+  auto* dlg =
+      CreateForm<TfSeek>(this, *FCore, [this] { return CurrentRow(); }, [this](int row) { SetCurrentRow(row); });
+  RunHeapDialog(dlg, [](TfSeek&, TModalResult) {});
 }
 
 void TfKundeValg::DeleteKunder() {

@@ -42,6 +42,7 @@
 #include "taxmodule/customers/uskattevalg.h"
 #include "taxmodule/system/usystemsetup.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/heldflag.h"
 
 namespace fs = std::filesystem;
 
@@ -494,11 +495,9 @@ void TMainForm::mKvikIndClick() {
   if (!Fabrikker.KortIndtastning) return;
   Beregn(true);
   if (!Beregnet || !CloseChildForms()) return;
-  struct TRouting {
-    TMainForm& F;
-    ~TRouting() { F.HelpRoutingKind = F.AktivFormArt = 0; }
-  } routing{*this};
-  HelpRoutingKind = AktivFormArt = 18;
+  // The quick entry's kind for help while it runs; none after it.
+  const THeldValue<int> hjaelp(HelpRoutingKind, 18, this, [this] { HelpRoutingKind = AktivFormArt = 0; });
+  AktivFormArt = 18;
   if (Fabrikker.KortIndtastning(*this, GetFormMode())) {
     GemIKundefil();
     SetDataChanged(true);
