@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -52,7 +53,7 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
                          const std::string& dataRoot, const std::string& dataYearFolder,
                          const std::string& archiveRoot, const std::string& archiveYearFolder, bool yearLimitSwitch)
     : TfOIBaseDialog(owner),
-      FCore(std::make_unique<TKundeValg>(initials, programTitle, fullYear, yearDigit, yearLimit, dataRoot,
+      FCore(std::make_shared<TKundeValg>(initials, programTitle, fullYear, yearDigit, yearLimit, dataRoot,
                                          dataYearFolder, archiveRoot, archiveYearFolder, yearLimitSwitch)) {
   SetName("fKundeValg");
   SetCaption("Kundeliste");
@@ -206,7 +207,7 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   LayoutColumns();
 }
 
-TfKundeValg::~TfKundeValg() = default;
+TfKundeValg::~TfKundeValg() { FCore->WindowGone = true; }
 
 void TfKundeValg::Prepare(int mode, int16_t year, const std::string& yearDigit, const std::string& programTitle) {
   TBusyScope busy;
@@ -436,25 +437,22 @@ void TfKundeValg::Search() {
   RunHeapDialog(dlg, [](TfSeek&, TModalResult) {});
 }
 
-void TfKundeValg::DeleteKunder() {
-  FCore->Delete(MarkedOrCurrent());
-  FillGrid();
+void TfKundeValg::RunCommand(void (TKundeValg::*command)(const std::vector<std::string>&)) {
+  // The list outlives this window while the command runs: a question of it may see the window
+  // freed (the program's end), and the list then stops at its next step.
+  const std::shared_ptr<TKundeValg> core = FCore;
+  const QPointer<TfKundeValg> self(this);
+  ((*core).*command)(MarkedOrCurrent());
+  if (self) FillGrid();
 }
 
-void TfKundeValg::ArchiveKunder() {
-  FCore->Archive(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::DeleteKunder() { RunCommand(&TKundeValg::Delete); }
 
-void TfKundeValg::FetchKunder() {
-  FCore->Fetch(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::ArchiveKunder() { RunCommand(&TKundeValg::Archive); }
 
-void TfKundeValg::ReleaseKunder() {
-  FCore->Release(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::FetchKunder() { RunCommand(&TKundeValg::Fetch); }
+
+void TfKundeValg::ReleaseKunder() { RunCommand(&TKundeValg::Release); }
 
 void TfKundeValg::Refresh() { LoadList(true); }
 
