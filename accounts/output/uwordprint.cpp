@@ -381,11 +381,12 @@ void RegisterWordOutput() {
     WithReportControl(m, [](TPrintWordControl& w) { w.EditKapitalTemplate(1); });
   };
   d["miNyWordUdskrift"] = [](TMainForm& m) {
-    TfWordPrint dlg(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
-    dlg.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
-    dlg.WordControl->PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
+    // On the heap: the main window may be freed under it (the module's end), and it with it.
+    auto* dlg = new TfWordPrint(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
+    dlg->RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+    dlg->WordControl->PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
       return PrintedStatement(m, kind, person, r);
     };
-    dlg.ShowModal();
+    RunHeapDialog(dlg, [](TfWordPrint&, TModalResult) {});
   };
 }
