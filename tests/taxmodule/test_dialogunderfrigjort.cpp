@@ -51,6 +51,26 @@ TEST_F(ShellTest, AFormOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) 
   });
 }
 
+// The main window's own dialogs, the main window freed while each waits (the program's end).
+TEST_F(ShellTest, AMainWindowsDialogGoesWithItWhenItIsFreedWhileItWaits) {
+  const auto main = [&] {
+    MakeForm();
+    return static_cast<QWidget*>(Form.release());
+  };
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"the editor", main,
+       [](QWidget* w) {
+         static_cast<TMainForm*>(w)->meEditorClick();
+         return std::string();
+       }},
+      {"the firm's details", main,
+       [](QWidget* w) {
+         static_cast<TMainForm*>(w)->mFirmaOplClick();
+         return std::string();
+       }},
+  });
+}
+
 TEST_F(ShellTest, ADialogOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) {
   // The program's own "Gem som" dialog; the test's other windows stay as the fixture has them.
   TFabrikOverride fabrikker;
