@@ -718,7 +718,10 @@ void TKundeValg::Archive(const std::vector<std::string>& kundeIds) {
     Fejl(60);
     return;
   }
-  for (const std::string& id : kundeIds) ArchiveOne(id);
+  for (const std::string& id : kundeIds) {
+    ArchiveOne(id);
+    if (WindowGone) return;
+  }
   LoadList();
   Sort();
 }
@@ -728,7 +731,10 @@ void TKundeValg::Fetch(const std::vector<std::string>& kundeIds) {
     Fejl(61);
     return;
   }
-  for (const std::string& id : kundeIds) FetchOne(id);
+  for (const std::string& id : kundeIds) {
+    FetchOne(id);
+    if (WindowGone) return;
+  }
   LoadList();
   Sort();
 }
@@ -738,7 +744,10 @@ void TKundeValg::Release(const std::vector<std::string>& kundeIds) {
     Fejl(61);
     return;
   }
-  for (const std::string& id : kundeIds) ReleaseOne(id);
+  for (const std::string& id : kundeIds) {
+    ReleaseOne(id);
+    if (WindowGone) return;
+  }
   LoadList();
   Sort();
 }
@@ -978,8 +987,11 @@ void TKundeValg::Delete(const std::vector<std::string>& kundeIds) {
     given = choice;
   }
   bool yesToAll = false;
-  for (const std::string& id : kundeIds)
-    if (!DeleteOne(id, given, many, yesToAll)) break;
+  for (const std::string& id : kundeIds) {
+    const bool goOn = DeleteOne(id, given, many, yesToAll);
+    if (WindowGone) return;
+    if (!goOn) break;
+  }
   LoadList();
   Sort();
 }
@@ -1032,6 +1044,7 @@ bool TKundeValg::DeleteOne(const std::string& id, std::optional<TSletValg> given
     }
     if (Mode == TKundeValgMode::Arkiv && !AskBesked(151, {})) return true;
   }
+  if (WindowGone) return false;
   std::vector<std::string> targets;
   if (scope == TSletValg::Loebenumre) {
     for (const char d : chosen) targets.push_back(YearFolder() + id + "." + YearDigit + "D" + d);

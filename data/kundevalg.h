@@ -121,6 +121,10 @@ public:
   // caption, hidden with "" (the steps are reported through the prompt).
   std::function<void(const std::string& caption)> Fremdrift;
   std::function<void(const std::string& fileName)> FileRemoved;
+  // Set when the window the list runs in is freed (the program's end, under one of the command's
+  // questions) while a command on several customers runs: the command stops at its next step,
+  // asking nothing more and changing no further file. The window keeps the list alive until then.
+  bool WindowGone = false;
 
   std::string ListFile() const;
   std::string Root() const;

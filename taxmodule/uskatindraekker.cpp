@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "taxcalc/validation/kontroldata.h"
 #include "taxcalc/validation/validering.h"
 #include "taxmodule/uskatind.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -601,14 +603,13 @@ bool TfTqZediInd::OpenSubSpec(int person, int row, bool& accepted, int textNo, i
   const std::string numberText = SubSpecNumberText(fieldNo);
   const int amountKind = row >= 1 && row <= RowCapacity ? FPages[FPage].AmountKinds[row - 1] : 7;
   bool hasLines = false;
-  SubDialogOpen = true;
-  try {
+  // The specification may free this window (the module's end) while it waits.
+  const QPointer<TfTqZediInd> self(this);
+  {
+    const THeldFlag open(SubDialogOpen, this);
     accepted = Shell.OpenSubSpec(person, fieldNo, textNo, numberText, amountKind, FPartYear[person], field, hasLines);
-  } catch (...) {
-    SubDialogOpen = false;
-    throw;
   }
-  SubDialogOpen = false;
+  if (!self) accepted = false;
   if (!accepted) return false;
   FPages[FPage].RowAmounts[row - 1] = field;
   FGridAmounts[row - 1] = field;
@@ -633,7 +634,9 @@ void TfTqZediInd::WMOpenSubSpec() {
   FCurPerson = col == 2 ? 1 : 2;
   const int fieldNo = FPages[FPage].FieldNos[row - 1];
   bool accepted = false;
+  const QPointer<TfTqZediInd> self(this);
   const bool hasLines = OpenFieldSubSpec(FCurPerson, row, accepted, FPages[FPage].TextNos[row - 1], fieldNo);
+  if (!self) return;
   MarkSubSpec(FPage, row, col, accepted, hasLines, old1, old2);
 }
 

@@ -235,7 +235,8 @@ void TfSkZedi::StoreFields() {
 
 void TfSkZedi::EditRecordNote() {
   if (!Registered) return;
-  const std::vector<std::string> lines = RunNoteDialog(GetNoteLines(1));
+  std::vector<std::string> lines = GetNoteLines(1);
+  if (!RunNoteDialog(lines)) return;
   SetNoteLines(1, lines);
   Record().HarNote = lines.empty() ? 0 : 1;
   NoteCheckbox->setChecked(!lines.empty());

@@ -7,6 +7,7 @@
 
 #include "base/prompt.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 constexpr int cBottom = 41, cButtonPanel = 33;
@@ -91,9 +92,8 @@ bool TfNote::eventFilter(QObject* watched, QEvent* e) {
   return TfTQDlg::eventFilter(watched, e);
 }
 
-std::vector<std::string> RunNote(QWidget* owner, const std::vector<std::string>& lines) {
-  std::unique_ptr<TfNote> dlg(CreateForm<TfNote>(owner, lines));
+bool RunNote(QWidget* owner, std::vector<std::string>& lines) {
+  auto* dlg = CreateForm<TfNote>(owner, lines);
   dlg->FormActivate();
-  dlg->ShowModal();
-  return dlg->Lines();
+  return RunHeapDialog(dlg, [&](TfNote& d, TModalResult) { lines = d.Lines(); });
 }

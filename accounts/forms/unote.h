@@ -37,5 +37,6 @@ protected:
   QWidget* FTopPanel = nullptr;
 };
 
-// The note dialog run on Lines; the memo's lines after it closed.
-std::vector<std::string> RunNote(QWidget* owner, const std::vector<std::string>& lines);
+// The note dialog run over Owner on Lines, which then hold the memo's lines after it closed; false
+// when Owner was freed while it waited (the module's end), and with it the dialog.
+bool RunNote(QWidget* owner, std::vector<std::string>& lines);

@@ -281,9 +281,7 @@ void TfPrListe::SavePRKunde() {
   }
 }
 
-std::vector<std::string> TfPrListe::RunNoteDialog(const std::vector<std::string>& lines) {
-  return RunNote(this, lines);
-}
+bool TfPrListe::RunNoteDialog(std::vector<std::string>& lines) { return RunNote(this, lines); }
 
 std::string TfPrListe::InputColHeader(int col) const { return GetInputColHeader(static_cast<uint8_t>(P.Kind), col); }
 

@@ -54,7 +54,7 @@ public:
   void SetNoteLines(int r, const std::vector<std::string>& lines) override;
   bool ExAarUnlocked() const override;
   void SavePRKunde() override;
-  std::vector<std::string> RunNoteDialog(const std::vector<std::string>& lines) override;
+  bool RunNoteDialog(std::vector<std::string>& lines) override;
   std::string InputColHeader(int col) const override;
   std::string SumColHeader(int col) const override;
   std::string InputTypeTitle() const override;

@@ -8,6 +8,7 @@
 #include "accounts/forms/usknr.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/modaldialog.h"
 
 TCellComponent TfPrSkListe::SkNrCelle() { return TCellComponent::PickNumber(4, 0, false); }
 
@@ -31,9 +32,13 @@ bool TfPrSkListe::ChooseCode(int r) {
   if (VaelgSkNr) {
     valgt = VaelgSkNr(nr, P.Kind);
   } else {
-    std::unique_ptr<TfSkNr> dlg(CreateForm<TfSkNr>(this, nr, P.Kind));
+    auto* dlg = CreateForm<TfSkNr>(this, nr, P.Kind);
     dlg->FormActivate();
-    if (dlg->ShowModal() == TModalResult::mrOk) valgt = dlg->GetSelectedSkNr();
+    // Gone with this list (the module's end): nothing of it is touched.
+    if (!RunHeapDialog(dlg, [&](TfSkNr& d, TModalResult answer) {
+          if (answer == TModalResult::mrOk) valgt = d.GetSelectedSkNr();
+        }))
+      return false;
   }
   if (!valgt) return false;
   SetSkNr(r, static_cast<uint16_t>(*valgt));

@@ -120,7 +120,7 @@ void TfIndFors::EditNote() {
   std::vector<std::string> lines;
   if (f.Noter)
     for (int i = 0; i < f.Noter->GetCount(); ++i) lines.push_back(f.Noter->GetString(i));
-  lines = RunNoteDialog(lines);
+  if (!RunNoteDialog(lines)) return;
   f.Noter = std::make_unique<TObjStringList>();
   for (const auto& l : lines) f.Noter->Add(l);
   f.HarNote = lines.empty() ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "accounts/income/uindlon.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/modaldialog.h"
 
 TPrIndParams TfIndJubi::Parameters() {
   TPrIndParams p;
@@ -142,15 +143,15 @@ void TfIndJubi::SortItems(bool ascending) {
 }
 
 bool TfIndJubi::ChooseCode(int r) {
-  TfSelect d(this, Jubi(r).Type);
-  d.SetCaption("Vælg type");
-  d.HelpContext = 8300;
-  d.SetCodes({1, 2, 3});
-  d.SetTexts({"Gamle regler", "Nye regler", "Forskerordning"});
-  d.FormActivate();
-  if (d.ShowModal() != TModalResult::mrOk) return false;
-  static_cast<TJubiIndkObj&>(Rec(r)).Type = d.GetSelectedCode();
-  return true;
+  // On the heap: this list may be freed under it (the module's end), and the choice with it.
+  auto* d = new TfSelect(this, Jubi(r).Type);
+  d->SetCaption("Vælg type");
+  d->HelpContext = 8300;
+  d->SetCodes({1, 2, 3});
+  d->SetTexts({"Gamle regler", "Nye regler", "Forskerordning"});
+  d->FormActivate();
+  return RunHeapDialogOk(
+      d, [&](TfSelect& shown) { static_cast<TJubiIndkObj&>(Rec(r)).Type = shown.GetSelectedCode(); });
 }
 
 bool TfIndJubi::ValidateRows() {

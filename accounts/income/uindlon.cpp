@@ -25,6 +25,7 @@
 #include "base/prompt.h"
 #include "data/dageperiode.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -253,11 +254,12 @@ void TfIndLon::SortItems(bool ascending) {
 
 bool TfIndLon::ChooseCode(int r) {
   if (ErLonPaaOplysningsseddel(S, static_cast<uint8_t>(CurrentPerson), r)) return false;
-  TfSkNr d(this, static_cast<int16_t>(Lon(r).SkNr), cKindLonIndk);
-  d.FormActivate();
-  if (d.ShowModal() != TModalResult::mrOk) return false;
-  static_cast<TLonIndkObj&>(Rec(r)).SkNr = static_cast<uint16_t>(d.GetSelectedSkNr());
-  return true;
+  // On the heap: this list may be freed under it (the module's end), and the choice with it.
+  auto* d = new TfSkNr(this, static_cast<int16_t>(Lon(r).SkNr), cKindLonIndk);
+  d->FormActivate();
+  return RunHeapDialogOk(d, [&](TfSkNr& shown) {
+    static_cast<TLonIndkObj&>(Rec(r)).SkNr = static_cast<uint16_t>(shown.GetSelectedSkNr());
+  });
 }
 
 void TfIndLon::PickCode(int r) {

@@ -218,7 +218,7 @@ void TfIndOpl::EditNote() {
   std::vector<std::string> lines;
   for (int i = 0; i < Hoved.Noter->GetCount(); ++i) lines.push_back(Hoved.Noter->GetString(i));
   const std::string foer = Noter(Hoved.Noter.get());
-  lines = RunNoteDialog(lines);
+  if (!RunNoteDialog(lines)) return;
   Hoved.Noter = std::make_unique<TObjStringList>();
   for (const auto& l : lines) Hoved.Noter->Add(l);
   if (Noter(Hoved.Noter.get()) != foer) Changed = true;

@@ -1137,14 +1137,21 @@ void TfEditDef::miCollapseAllClick() { SetOutlineExpanded(*this, false); }
 void TfEditDef::pmShowWhatClick() {
   CommitPage();
   if (!Definition) return;
-  TfVisDef dlg(this);
-  dlg.EnsureCreated();
-  dlg.SetShown(!Definition->HideIndOpg, !Definition->HideForOpg, !Definition->HideKapFor);
-  const TModalResult r = RunVisDef ? RunVisDef(dlg) : dlg.ShowModal();
-  if (r != TModalResult::mrOk) return;
-  Definition->HideIndOpg = !dlg.ShowIndkomst();
-  Definition->HideForOpg = !dlg.ShowFormue();
-  Definition->HideKapFor = !dlg.ShowKapital();
+  // On the heap: the editor may be freed under it (the module's end), and the choice with it.
+  auto* dlg = CreateForm<TfVisDef>(this);
+  dlg->SetShown(!Definition->HideIndOpg, !Definition->HideForOpg, !Definition->HideKapFor);
+  const std::function<TModalResult(TfVisDef&)> run = RunVisDef;
+  bool taken = false;
+  RunHeapDialogBy(
+      dlg, [&run](TfVisDef& d) { return run ? run(d) : d.ShowModal(); },
+      [&](TfVisDef& d, TModalResult answer) {
+        if (answer != TModalResult::mrOk) return;
+        Definition->HideIndOpg = !d.ShowIndkomst();
+        Definition->HideForOpg = !d.ShowFormue();
+        Definition->HideKapFor = !d.ShowKapital();
+        taken = true;
+      });
+  if (!taken) return;
   RebuildOutline();
   ShowSelectedNode();
 }
@@ -1282,12 +1289,13 @@ void TfEditDef::FormClose(TCloseAction& action) {
 // ---- The main window ----
 
 void ShowEditDef(TMainForm& form) {
-  std::unique_ptr<TfEditDef> editor(CreateForm<TfEditDef>(&form, form.PR, TQPrinter(), form.SettingsFolder));
+  auto* editor = CreateForm<TfEditDef>(&form, form.PR, TQPrinter(), form.SettingsFolder);
   editor->setWindowFlag(Qt::Window);
   editor->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
   editor->OpenStartDefinition();
-  form.SetOpenForm(cEditDefKind, editor.get());
-  editor->ShowModal();
+  form.SetOpenForm(cEditDefKind, editor);
+  // Gone with the main window (the module's end): nothing of the main window is left to tell.
+  if (!RunHeapDialog(editor, [](TfEditDef&, TModalResult) {})) return;
   form.SetOpenForm(cEditDefKind, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/tpstring.h"
+#include "kit/widgets/modaldialog.h"
 
 TfPlanVlg::TfPlanVlg(QWidget* owner) : TfTQDlg(owner) {
   SetName("fPlanVlg");
@@ -40,10 +41,8 @@ void TfPlanVlg::SelectPlan(const std::string& name) {
 std::string TfPlanVlg::SelectedPlan() const { return cbPlaner->currentText().toStdString(); }
 
 bool ChoosePlanModal(QWidget* owner, const std::vector<std::string>& names, int& index) {
-  std::unique_ptr<TfPlanVlg> dlg(CreateForm<TfPlanVlg>(owner));
+  auto* dlg = CreateForm<TfPlanVlg>(owner);
   dlg->FillPlans(names);
   dlg->SelectPlan(index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string());
-  if (dlg->ShowModal() != TModalResult::mrOk) return false;
-  index = dlg->cbPlaner->currentIndex();
-  return index >= 0;
+  return RunHeapDialogOk(dlg, [&](TfPlanVlg& d) { index = d.cbPlaner->currentIndex(); }) && index >= 0;
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <map>
@@ -38,6 +39,7 @@
 #include "kit/windows/upopup.h"
 #include "kit/widgets/application.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -379,11 +381,7 @@ void TfPrintDlg::RTFBtnClick() { Run(3); }
 void TfPrintDlg::Run(uint8_t route) {
   // A second output while one runs would free the first one's document under its preview.
   if (Running) return;
-  Running = true;
-  struct TRunning {
-    bool& R;
-    ~TRunning() { R = false; }
-  } running{Running};
+  const THeldFlag running(Running, this);
   SaveOptions();
   TWordControl& control = Word ? *Word : WordControl();
   const bool word = UsingWord() && (route != 2 || control.ShowsWindows());
@@ -465,16 +463,28 @@ void TfPrintDlg::Run(uint8_t route) {
   if (done) SetModalResult(TModalResult::mrOk);
 }
 
-void TfPrintDlg::MargBtnClick() {
-  std::unique_ptr<Tfmargins> dlg(CreateForm<Tfmargins>(this, Session));
-  RunModal ? RunModal(*dlg) : (void)dlg->ShowModal();
+namespace {
+// Runs Dialog, one of Owner's own, modally on the heap: Owner may be freed under it (the module's
+// end), and the dialog with it.
+void RunOwnDialog(TfPrintDlg& owner, TForm* dialog) {
+  const std::function<void(TForm&)> run = owner.RunModal;
+  RunHeapDialogBy(
+      dialog,
+      [&run](TForm& d) {
+        if (!run) return d.ShowModal();
+        run(d);
+        return TModalResult::mrNone;
+      },
+      [](TForm&, TModalResult) {});
 }
+}  // namespace
+
+void TfPrintDlg::MargBtnClick() { RunOwnDialog(*this, CreateForm<Tfmargins>(this, Session)); }
 
 void TfPrintDlg::FontBtnClick() {
-  {
-    std::unique_ptr<TfFontPrn> dlg(CreateForm<TfFontPrn>(this, Session));
-    RunModal ? RunModal(*dlg) : (void)dlg->ShowModal();
-  }
+  const QPointer<TfPrintDlg> self(this);
+  RunOwnDialog(*this, CreateForm<TfFontPrn>(this, Session));
+  if (!self) return;
   fPRPrnDf->Store.BuildSectionDefs();
 }
 
@@ -567,12 +577,11 @@ void ShowUdskriftsvalg(TMainForm& form) {
     return form.PR.CurrentPRKunde ? Names(form.PR.Kunde().UdskriftValg.get()) : std::vector<std::string>{};
   };
   const std::vector<std::string> before = selection();
-  {
-    std::unique_ptr<TfPrintDlg> dlg(CreateForm<TfPrintDlg>(&form, form.PR, TQPrinter(), form.SettingsFolder));
-    dlg->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
-    dlg->LoadLists();
-    dlg->ShowModal();
-  }
+  auto* dlg = CreateForm<TfPrintDlg>(&form, form.PR, TQPrinter(), form.SettingsFolder);
+  dlg->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
+  dlg->LoadLists();
+  // Gone with the main window (the module's end): nothing is left to save.
+  if (!RunHeapDialog(dlg, [](TfPrintDlg&, TModalResult) {})) return;
   // The selection is part of the accounts: a changed one is saved with them.
   if (form.CustomerOpen && selection() != before) form.SavePRKunde();
 }
@@ -582,9 +591,11 @@ void ShowVisPrint(TMainForm& form) {
   TPRLayoutStore store(form.PR);
   store.Store.BuildSectionDefs();
   std::unique_ptr<TfUdFinal> out = NewOutput(form, store);
-  std::unique_ptr<TfVisPrint> dlg(CreateForm<TfVisPrint>(&form, form.PR, *out));
+  auto* dlg = CreateForm<TfVisPrint>(&form, form.PR, *out);
   dlg->Setup(form.PreviewDocuments());
-  if (dlg->ShowModal() == TModalResult::mrOk) ShowOnScreen(form, *out);
+  bool shown = false;
+  RunHeapDialog(dlg, [&](TfVisPrint&, TModalResult answer) { shown = answer == TModalResult::mrOk; });
+  if (shown) ShowOnScreen(form, *out);
 }
 
 void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {

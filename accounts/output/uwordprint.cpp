@@ -280,10 +280,14 @@ TReportElements TfWordPrint::Elements() const { return ItemsOf(*lstElements); }
 
 void TfWordPrint::ChooseElements(const std::function<TModalResult(TfWordElements&)>& run) {
   const TPRTemplateSet* set = FileControl->CurrentSet();
-  TfWordElements chooser(this);
-  chooser.SetElements(set ? set->GetReportElements() : TReportElements(), Elements());
-  const TModalResult r = run ? run(chooser) : chooser.ShowModal();
-  if (r == TModalResult::mrOk) SetElements(chooser.Selected());
+  // On the heap: this dialog may be freed under it (the module's end), and the chooser with it.
+  auto* chooser = new TfWordElements(this);
+  chooser->SetElements(set ? set->GetReportElements() : TReportElements(), Elements());
+  RunHeapDialogBy(
+      chooser, [&run](TfWordElements& c) { return run ? run(c) : c.ShowModal(); },
+      [this](TfWordElements& c, TModalResult answer) {
+        if (answer == TModalResult::mrOk) SetElements(c.Selected());
+      });
 }
 
 std::string TfWordPrint::Print() {
@@ -377,11 +381,12 @@ void RegisterWordOutput() {
     WithReportControl(m, [](TPrintWordControl& w) { w.EditKapitalTemplate(1); });
   };
   d["miNyWordUdskrift"] = [](TMainForm& m) {
-    TfWordPrint dlg(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
-    dlg.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
-    dlg.WordControl->PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
+    // On the heap: the main window may be freed under it (the module's end), and it with it.
+    auto* dlg = new TfWordPrint(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
+    dlg->RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+    dlg->WordControl->PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
       return PrintedStatement(m, kind, person, r);
     };
-    dlg.ShowModal();
+    RunHeapDialog(dlg, [](TfWordPrint&, TModalResult) {});
   };
 }

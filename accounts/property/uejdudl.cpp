@@ -25,6 +25,7 @@
 #include "base/tpstring.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -52,11 +53,9 @@ enum : uint8_t { Sommerhus = 3, Grund = 4 };
 }  // namespace
 
 // The template's list steps (insert, delete, trim, notes) on the expense lines for a while.
-struct TfEjdUdl::TUdgiftScope {
-  TfEjdUdl& F;
-  int Before;
-  explicit TUdgiftScope(TfEjdUdl& f) : F(f), Before(f.FListe) { F.FListe = 2; }
-  ~TUdgiftScope() { F.FListe = Before; }
+// The expense lines for the list steps while it lives.
+struct TfEjdUdl::TUdgiftScope : THeldValue<int> {
+  explicit TUdgiftScope(TfEjdUdl& f) : THeldValue<int>(f.FListe, 2, &f) {}
 };
 
 TfEjdUdl::~TfEjdUdl() = default;
@@ -562,7 +561,8 @@ void TfEjdUdl::EditNote2() {
   if (r < 1 || r >= Udgifter().GetCount()) return;
   {
     TUdgiftScope udgifter(*this);
-    const std::vector<std::string> lines = RunNoteDialog(GetNoteLines(r));
+    std::vector<std::string> lines = GetNoteLines(r);
+    if (!RunNoteDialog(lines)) return;
     SetNoteLines(r, lines);
     SetFlag(r, TPrFlag::HarNote, !lines.empty());
   }

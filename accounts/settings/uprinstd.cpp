@@ -11,6 +11,7 @@
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 constexpr int cPris = 16, cFormue = 8, cUltimo = 18;
@@ -103,8 +104,7 @@ void TfPrinStd::OKClick() {
 }
 
 void ShowPrinStd(TMainForm& form) {
-  std::unique_ptr<TfPrinStd> dlg(CreateForm<TfPrinStd>(&form, form.PR));
-  dlg->ShowModal();
+  RunHeapDialog(CreateForm<TfPrinStd>(&form, form.PR), [](TfPrinStd&, TModalResult) {});
 }
 
 void RegisterPrinStd() { PRVinduesFabrikker().Dialoger["miInputprincip"] = ShowPrinStd; }

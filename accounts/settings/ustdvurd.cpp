@@ -17,6 +17,7 @@
 #include "kit/controls/oicombobox.h"
 #include "kit/widgets/picture.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -184,8 +185,7 @@ void TfStdVurd::OKClick() {
 }
 
 void ShowStdVurd(TMainForm& form) {
-  std::unique_ptr<TfStdVurd> dlg(CreateForm<TfStdVurd>(&form, form.PR));
-  dlg->ShowModal();
+  RunHeapDialog(CreateForm<TfStdVurd>(&form, form.PR), [](TfStdVurd&, TModalResult) {});
 }
 
 void RegisterStdVurd() { PRVinduesFabrikker().Dialoger["miVurderingsprincip"] = ShowStdVurd; }

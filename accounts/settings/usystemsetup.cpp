@@ -272,8 +272,7 @@ void TfSystemSetup::TQOk1Click() {
 }
 
 void ShowSystemSetup(TMainForm& form) {
-  std::unique_ptr<TfSystemSetup> dlg(CreateForm<TfSystemSetup>(&form, form.PR));
-  dlg->ShowModal();
+  RunHeapDialog(CreateForm<TfSystemSetup>(&form, form.PR), [](TfSystemSetup&, TModalResult) {});
 }
 
 void RegisterSystemSetup() { PRVinduesFabrikker().Dialoger["miSystemSetup"] = ShowSystemSetup; }

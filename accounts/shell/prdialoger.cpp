@@ -22,6 +22,7 @@
 #include "kit/printer/printdialoger.h"
 #include "kit/printer/prthefodlg.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/modaldialog.h"
 
 void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool footer) {
   d.FileName = settingsFolder + "/" + (footer ? FootPRFil : HeadPRFil);
@@ -69,8 +70,8 @@ void RegisterPRDialoger() {
   d["miToptekster"] = [](TMainForm& m) { EditHeaderFooterDefinition(m.SettingsFolder, false); };
   d["miBundtekster"] = [](TMainForm& m) { EditHeaderFooterDefinition(m.SettingsFolder, true); };
   d["miEditor"] = [](TMainForm& m) {
-    TfEditor editor(&m);
-    editor.ShowModal();
+    // On the heap: the main window may be freed under it (the module's end), and it with it.
+    RunHeapDialog(new TfEditor(&m), [](TfEditor&, TModalResult) {});
   };
   d["miOmProgrammet"] = [](TMainForm&) {
     TfAbout about(nullptr, TAboutLayout::Regnskabsmodul);

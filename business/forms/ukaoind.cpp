@@ -16,6 +16,8 @@
 #include "business/forms/ukaospec.h"
 #include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/modaldialog.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -194,31 +196,35 @@ void TfKAOind::SpecBtnClick() {
     return;
   }
   if (row != cRowPrimo && row != cRowUltimo) return;
-  SpecOpen = true;
+  const THeldFlag open(SpecOpen, this);
   EndEdit();
   if (ActiveCellChanged()) Recalculate();
   const bool primo = row == cRowPrimo;
-  std::unique_ptr<TfKAOSpec> dlg(CreateForm<TfKAOSpec>(Main, static_cast<uint8_t>(col), primo));
+  auto* dlg = CreateForm<TfKAOSpec>(Main, static_cast<uint8_t>(col), primo);
   if (Main.AlwaysMaxWindows) dlg->setWindowState(Qt::WindowMaximized);
-  if (dlg->ShowModal() == TModalResult::mrOk) {
-    TVirkPersonRec& pr = Virk().Person(col);
-    const bool angivet = IsKAOSpecAngivet(primo ? pr.KAOSpecPrimo : pr.KAOSpecUltimo);
-    (primo ? pr.KAOSpecPrimoAngivet : pr.KAOSpecUltimoAngivet) = angivet;
-    if (angivet) {
-      (primo ? pr.KAOErhvervsaktiverPrimo : pr.KAOErhvervsaktiverUltimo) = dlg->Total();
-      (primo ? pr.KAOFinansielleAktiverPrimo : pr.KAOFinansielleAktiverUltimo) = dlg->FinansielleAktiver();
-      (primo ? pr.KAOVarekreditorerPrimo : pr.KAOVarekreditorerUltimo) = 0;
-    }
-    UpdateKAOKapitalgrundlag();
-    LoadValues(1);
-    Recalculate();
-  }
-  dlg.reset();
+  // Over the main window, not this one: this one may go while it waits (the program's end).
+  const bool stays = RunHeapDialog(
+      dlg,
+      [&](TfKAOSpec& d, TModalResult answer) {
+        if (answer != TModalResult::mrOk) return;
+        TVirkPersonRec& pr = Virk().Person(col);
+        const bool angivet = IsKAOSpecAngivet(primo ? pr.KAOSpecPrimo : pr.KAOSpecUltimo);
+        (primo ? pr.KAOSpecPrimoAngivet : pr.KAOSpecUltimoAngivet) = angivet;
+        if (angivet) {
+          (primo ? pr.KAOErhvervsaktiverPrimo : pr.KAOErhvervsaktiverUltimo) = d.Total();
+          (primo ? pr.KAOFinansielleAktiverPrimo : pr.KAOFinansielleAktiverUltimo) = d.FinansielleAktiver();
+          (primo ? pr.KAOVarekreditorerPrimo : pr.KAOVarekreditorerUltimo) = 0;
+        }
+        UpdateKAOKapitalgrundlag();
+        LoadValues(1);
+        Recalculate();
+      },
+      this);
+  if (!stays) return;
   Main.ActiveFormCode = static_cast<uint8_t>(Art);
   InputTable1->setFocus();
   SetActiveCell(row, col);
   InputTable1ActiveCellChanged(Grid.ActiveRow(), Grid.ActiveCol());
-  SpecOpen = false;
 }
 
 void TfKAOind::SletSpecBtnClick() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "base/numdate.h"
 #include "base/prompt.h"
@@ -18,6 +19,7 @@
 #include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -191,15 +193,20 @@ void TfUnderVSOInd::EjendomBtnClick() {
   const int art = t == 213 ? cKorrPrimo : t == 219 ? cKorrTidligere : t == 246 ? cKorrUltimo : 0;
   if (art == 0) return;
   EndEdit();
-  std::unique_ptr<TfKorrEjd> dlg(CreateForm<TfKorrEjd>(this, Virk(), &Main, CurrentVirk(), Person, art, true));
-  if (dlg->ShowModal() == TModalResult::mrOk) {
+  auto* dlg = CreateForm<TfKorrEjd>(this, Virk(), &Main, CurrentVirk(), Person, art, true);
+  std::optional<double> total;
+  // Gone with this window (the program's end): nothing of it is touched.
+  if (!RunHeapDialog(dlg, [&](TfKorrEjd& d, TModalResult answer) {
+        if (answer == TModalResult::mrOk) total = d.GetTotal();
+      }))
+    return;
+  if (total) {
     SetActiveCell(row, 1);
-    EditValues[row][1] = RoundByRule(rrHalfAwayFromZero, dlg->GetTotal());
+    EditValues[row][1] = RoundByRule(rrHalfAwayFromZero, *total);
     if (ActiveCellChanged()) Recalculate();
     ShowValues();
     WarnNegativtAfkastgrundlag(*this, art, 1);
   }
-  dlg.reset();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);
   InputTable1->setFocus();
   if (Grid.CanActivate(row, 1)) Grid.StartEditing();

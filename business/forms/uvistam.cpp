@@ -27,6 +27,7 @@
 #include "kit/widgets/application.h"
 #include "business/shell/sdimain.h"
 #include "kit/widgets/tabs.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -781,10 +782,8 @@ void TfViStam::ApplyAll() {
 
 void RegisterViStam() {
   VirkVinduer().VirkStam = [](TMainForm& m) {
-    std::unique_ptr<TfViStam> dlg(CreateForm<TfViStam>(m));
+    auto* dlg = CreateForm<TfViStam>(m);
     dlg->LoadAll();
-    if (dlg->ShowModal() != TModalResult::mrOk) return false;
-    dlg->ApplyAll();
-    return true;
+    return RunHeapDialogOk(dlg, [](TfViStam& d) { d.ApplyAll(); });
   };
 }

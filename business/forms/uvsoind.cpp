@@ -17,6 +17,8 @@
 #include "business/forms/uuvsoind.h"
 #include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/modaldialog.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -225,20 +227,24 @@ void TfVSOInd::EjendomBtnClick() {
   const int t = row >= 1 && row <= RowCount() ? RowDefs[row].TextNr : 0;
   const int art = t == 213 ? cKorrPrimo : t == 219 ? cKorrTidligere : t == 246 ? cKorrUltimo : 0;
   if (art == 0) return;
-  EjendomDialogOpen = true;
+  const THeldFlag open(EjendomDialogOpen, this);
   EndEdit();
-  std::unique_ptr<TfKorrEjd> dlg(CreateForm<TfKorrEjd>(this, Virk(), &Main, 1, col, art, false));
-  if (dlg->ShowModal() == TModalResult::mrOk) {
-    EditValues[row][col] = RoundByRule(rrHalfAwayFromZero, dlg->GetTotal());
+  auto* dlg = CreateForm<TfKorrEjd>(this, Virk(), &Main, 1, col, art, false);
+  bool taken = false;
+  // Gone with this window (the program's end): nothing of it is touched.
+  if (!RunHeapDialog(dlg, [&](TfKorrEjd& d, TModalResult answer) {
+        taken = answer == TModalResult::mrOk;
+        if (taken) EditValues[row][col] = RoundByRule(rrHalfAwayFromZero, d.GetTotal());
+      }))
+    return;
+  if (taken) {
     if (ActiveCellChanged()) Recalculate();
     ShowValues();
     WarnNegativtAfkastgrundlag(*this, art, col);
   }
-  dlg.reset();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);
   InputTable1->setFocus();
   if (Grid.CanActivate(row, col)) Grid.StartEditing();
-  EjendomDialogOpen = false;
 }
 
 namespace {
@@ -263,10 +269,12 @@ void TfVSOInd::SpecBtnClick() {
   const TVsoBlok person = pr.VSOOplysninger;
   std::vector<TVsoBlok> virk;
   for (int i = 1; i <= VirkCount(); ++i) virk.push_back(Virk().Virk(i).VirkVSOOplysninger);
-  std::unique_ptr<TfUnderVSOInd> dlg(CreateForm<TfUnderVSOInd>(Main, person, static_cast<uint8_t>(c)));
+  auto* dlg = CreateForm<TfUnderVSOInd>(Main, person, static_cast<uint8_t>(c));
   if (Main.AlwaysMaxWindows) dlg->setWindowState(Qt::WindowMaximized);
-  const bool ok = dlg->ShowModal() == TModalResult::mrOk;
-  dlg.reset();
+  bool ok = false;
+  // Over the main window, not this one: this one may go while it waits (the program's end).
+  if (!RunHeapDialog(dlg, [&](TfUnderVSOInd&, TModalResult answer) { ok = answer == TModalResult::mrOk; }, this))
+    return;
   if (ok) {
     LoadValues(1);
     pr.VSOSpecificeret = 1;

@@ -19,6 +19,7 @@
 #include "kit/widgets/application.h"
 #include "kit/widgets/textwidth.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 void ShowInputError(const std::string& text) {
   QApplication::beep();
@@ -283,25 +284,19 @@ void TfSimOpsp::GetBounds(double& high, double& low) const { SimulationBounds(FL
 // ---- As the main window runs them ----
 
 bool DefineDeferredTaxRates(QWidget* owner, TVirkSession& virk) {
-  std::unique_ptr<TfSimPct> d(CreateForm<TfSimPct>(owner, virk));
+  auto* d = CreateForm<TfSimPct>(owner, virk);
   d->LoadRates();
-  if (d->ShowModal() != TModalResult::mrOk) return false;
-  d->StoreRates();
-  return true;
+  return RunHeapDialogOk(d, [](TfSimPct& shown) { shown.StoreRates(); });
 }
 
 bool DefineSchemeSimulation(QWidget* owner, TVirkSession& virk) {
-  std::unique_ptr<TfSimKonj> d(CreateForm<TfSimKonj>(owner, virk));
+  auto* d = CreateForm<TfSimKonj>(owner, virk);
   d->LoadKonj();
-  if (d->ShowModal() != TModalResult::mrOk) return false;
-  d->StoreKonj();
-  return true;
+  return RunHeapDialogOk(d, [](TfSimKonj& shown) { shown.StoreKonj(); });
 }
 
 bool EditSimulationBounds(QWidget* owner, int kind, double& high, double& low, int family) {
-  std::unique_ptr<TfSimOpsp> d(CreateForm<TfSimOpsp>(owner));
+  auto* d = CreateForm<TfSimOpsp>(owner);
   d->LoadBounds(kind, family, low, high);
-  if (d->ShowModal() != TModalResult::mrOk) return false;
-  d->GetBounds(high, low);
-  return true;
+  return RunHeapDialogOk(d, [&](TfSimOpsp& shown) { shown.GetBounds(high, low); });
 }

@@ -6,6 +6,7 @@
 #include "business/core/virkrec.h"
 #include "business/core/virkskat.h"
 #include "business/shell/sdimain.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ std::vector<double> TfBeregnZedi::RowValues(int person) const {
 }
 
 void TfBeregnZedi::LoadValues(int) {
-  FIBeregning = true;
-  struct TSlut {
-    bool& Flag;
-    ~TSlut() { Flag = false; }
-  } slut{FIBeregning};
+  const THeldFlag slut(FIBeregning, this);
   TResultatPar r;
   // The notice of a foreign business once per opening of the window: every activation
   // recomputes, and a box at each would stand between the user and the window's close box.

@@ -52,6 +52,7 @@ public:
   bool DataLoaded = false;
   bool Changed = false;
   bool StoredAll = false;
+  // Held by a menu action for its length: help asked for meanwhile is the item's own.
   bool MenuHelp = false;
   std::string CustomerPath;
   std::string CaptionFileName;

@@ -33,18 +33,12 @@
 #include "kit/windows/upopup.h"
 #include "kit/windows/utqsdich.h"
 #include "kit/widgets/application.h"
+#include "kit/widgets/heldflag.h"
 #include "kit/printer/prthefodlg.h"
 
 namespace {
 
 constexpr int cLinkImage = 96;
-
-// MenuHelp for the length of a menu action: help asked for meanwhile is the item's own.
-struct TMenuHelpScope {
-  bool& F;
-  explicit TMenuHelpScope(bool& f) : F(f) { F = true; }
-  ~TMenuHelpScope() { F = false; }
-};
 
 void SetHelp(QMenu* menu, long context) { menu->setProperty("HelpContext", static_cast<qlonglong>(context)); }
 
@@ -578,7 +572,7 @@ void TMainForm::miNulstilDataClick() {
 }
 
 void TMainForm::miLoadDataClick() {
-  const TMenuHelpScope menuHelp(MenuHelp);
+  const THeldFlag menuHelp(MenuHelp, this);
   // The import saves what it kept itself, and only then lets its comma files go.
   if (VirkVinduer().CallImport) VirkVinduer().CallImport(*this);
 }
@@ -634,13 +628,13 @@ void TMainForm::miBundteksterClick() {
 }
 
 void TMainForm::miSystemOpsClick() {
-  const TMenuHelpScope menuHelp(MenuHelp);
+  const THeldFlag menuHelp(MenuHelp, this);
   std::unique_ptr<TfSystemSetup> dlg(CreateForm<TfSystemSetup>(AlwaysMaxWindows));
   dlg->ShowModal();
 }
 
 void TMainForm::miWindowListClick() {
-  const TMenuHelpScope menuHelp(MenuHelp);
+  const THeldFlag menuHelp(MenuHelp, this);
   TfTQSDI::miWindowListClick();
 }
 
@@ -649,12 +643,12 @@ void TMainForm::miSystemInformationClick() { TfTQSDI::miSystemInformationClick()
 void TMainForm::miContentsClick() { Application().HelpCommand(THelpCommand::Contents, 110); }
 
 void TMainForm::miHelpSupportClick() {
-  const TMenuHelpScope menuHelp(MenuHelp);
+  const THeldFlag menuHelp(MenuHelp, this);
   Application().HelpCommand(THelpCommand::Context, 11);
 }
 
 void TMainForm::mReadMeClick() {
-  const TMenuHelpScope menuHelp(MenuHelp);
+  const THeldFlag menuHelp(MenuHelp, this);
   Application().HelpCommand(THelpCommand::Context, 7);
 }
 

@@ -27,6 +27,7 @@
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -281,23 +282,10 @@ bool TfPrintDlg::PreparePrint() {
 
 void TfPrintDlg::FreePrintForm() { PrnForm.reset(); }
 
-namespace {
-
-// Running set for one button's action; false when one already runs.
-struct TEnRad {
-  bool& Running;
-  const bool Started;
-  explicit TEnRad(bool& running) : Running(running), Started(!running) { Running = true; }
-  ~TEnRad() {
-    if (Started) Running = false;
-  }
-};
-
-}  // namespace
-
 void TfPrintDlg::VisBtnClick() {
-  const TEnRad rad(Running);
-  if (!rad.Started || !PreparePrint()) return;
+  // One button's action at a time.
+  const THeldFlag rad(Running, this);
+  if (!rad.First() || !PreparePrint()) return;
   try {
     if (OnPreview) OnPreview(*PrnForm);
     else PrnForm->ViewPrintClick();
@@ -322,8 +310,9 @@ std::string TfPrintDlg::UdskriftNavn() const {
 }
 
 void TfPrintDlg::UdskrivBtnClick() {
-  const TEnRad rad(Running);
-  if (!rad.Started) return;
+  // One button's action at a time.
+  const THeldFlag rad(Running, this);
+  if (!rad.First()) return;
   ProposePdfFile(*Printer, PdfKunde(Main.KundeFilNavn), UdskriftNavn());
   if (!ShowPrintDialog(*PrinterDlg)) return;
   if (!ConfirmPdfReplace(*Printer)) return;

@@ -878,7 +878,8 @@ void TfTqPrInd::EditNote() {
   CommitEdit();
   const int r = RecordOfRow(InputGrid.ActiveRow());
   if (r < 1 || r >= ListCount()) return;
-  const std::vector<std::string> lines = RunNoteDialog(GetNoteLines(r));
+  std::vector<std::string> lines = GetNoteLines(r);
+  if (!RunNoteDialog(lines)) return;
   SetNoteLines(r, lines);
   SetFlag(r, TPrFlag::HarNote, !lines.empty());
   AfterChange();

@@ -169,8 +169,9 @@ public:
   virtual bool IsPickListColumn(int col) const { return col >= 0 && col == P.PickListColumn; }
   // Message 3028: the dialog of the second check-box column for record R.
   virtual void EditSecondCheck(int r) { (void)r; }
-  // The note dialog: true with the lines edited, whatever the closing (its buttons undo).
-  virtual std::vector<std::string> RunNoteDialog(const std::vector<std::string>& lines) = 0;
+  // The note dialog: Lines edited, whatever the closing (its buttons undo); false when this form
+  // was freed while it waited (the module's end), and then nothing of the form may be touched.
+  virtual bool RunNoteDialog(std::vector<std::string>& lines) = 0;
   virtual std::string InputColHeader(int col) const = 0;
   virtual std::string SumColHeader(int col) const = 0;
   virtual std::string InputTypeTitle() const = 0;

@@ -15,6 +15,7 @@
 
 #include "base/cp1252.h"
 #include "base/prompt.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -125,9 +126,12 @@ void TfCellDef::InsBtnClick() {
   if (RunKoder) {
     ok = RunKoder(name);
   } else {
-    TfHeadKoder koder(this);
-    ok = koder.ShowModal() == TModalResult::mrOk;
-    name = koder.Chosen;
+    // On the heap: this dialog may be freed under it (the module's end), and the codes with it.
+    if (!RunHeapDialog(new TfHeadKoder(this), [&](TfHeadKoder& koder, TModalResult answer) {
+          ok = answer == TModalResult::mrOk;
+          name = koder.Chosen;
+        }))
+      return;
   }
   if (ok) TextEdit->setText(TextEdit->text() + Q(HeaderCodeText(name)));
   TextEdit->setFocus();
@@ -258,11 +262,18 @@ void TfHeadDef::CellBtn1Click(int32_t page) {
   if (!Owner.Rec) return;
   const int32_t n = SelectedCell(page);
   THeaderCell& cell = Owner.Rec->Pages[static_cast<size_t>(page)][static_cast<size_t>(n - 1)];
-  TfCellDef dlg(this);
-  dlg.SetUp(Fonts[static_cast<size_t>(page)], n, cell.Text, cell.Attributes, HeaderAlignmentText(n));
-  const bool ok = RunCellDef ? RunCellDef(dlg) : dlg.ShowModal() == TModalResult::mrOk;
+  // On the heap: this dialog may be freed under it (the module's end), and the cell's with it.
+  auto* dlg = new TfCellDef(this);
+  dlg->SetUp(Fonts[static_cast<size_t>(page)], n, cell.Text, cell.Attributes, HeaderAlignmentText(n));
+  const std::function<bool(TfCellDef&)> run = RunCellDef;
+  bool ok = false;
+  RunHeapDialogBy(
+      dlg, [&run](TfCellDef& d) { return run ? run(d) : d.ShowModal() == TModalResult::mrOk; },
+      [&](TfCellDef& d, bool answer) {
+        ok = answer;
+        if (ok) cell.Attributes = d.Result(cell);
+      });
   if (!ok) return;
-  cell.Attributes = dlg.Result(cell);
   ShowCell(page, n);
 }
 

@@ -24,6 +24,7 @@
 
 #include "base/prompt.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -487,32 +488,40 @@ void TfHeaderFooterDlg::ShowCell() {
 void TfHeaderFooterDlg::RedrawCells() { Current().SgPrtCells->viewport()->update(); }
 
 void TfHeaderFooterDlg::BtnFrameClick() {
-  TfFrame frame(this);
-  frame.EnsureCreated();
-  frame.HelpContext = 4514;
-  frame.SetFrames(Editor.ActiveCell().FrameArr);
-  if (frame.ShowModal() != TModalResult::mrOk) return;
-  Editor.SetFrames(frame.GetFrames());
+  // On the heap: this dialog may be freed under it (the module's end), and the frames with it.
+  auto* frame = CreateForm<TfFrame>(this);
+  frame->HelpContext = 4514;
+  frame->SetFrames(Editor.ActiveCell().FrameArr);
+  bool taken = false;
+  RunHeapDialog(frame, [&](TfFrame& f, TModalResult answer) {
+    taken = answer == TModalResult::mrOk;
+    if (taken) Editor.SetFrames(f.GetFrames());
+  });
+  if (!taken) return;
   RedrawCells();
 }
 
 void TfHeaderFooterDlg::BtnCodesClick() {
-  TfPrintCodes codes(this);
-  codes.EnsureCreated();
-  codes.HelpContext = 4511;
+  // On the heap: this dialog may be freed under it (the module's end), and the codes with it.
+  auto* codes = CreateForm<TfPrintCodes>(this);
+  codes->HelpContext = 4511;
   const TPrintCodeList& liste = Editor.Dlg.PrintCodeList;
   for (int32_t i = 0; i < liste.Count(); ++i)
-    if (liste.GetCode(i).Visible) codes.LbPrtCodes->addItem(QString::fromStdString(liste.GetCode(i).Name));
-  codes.LbPrtCodes->setCurrentRow(-1);
-  if (codes.ShowModal() != TModalResult::mrOk || codes.SelectedCode.empty()) return;
+    if (liste.GetCode(i).Visible) codes->LbPrtCodes->addItem(QString::fromStdString(liste.GetCode(i).Name));
+  codes->LbPrtCodes->setCurrentRow(-1);
+  std::string code;
+  RunHeapDialog(codes, [&](TfPrintCodes& c, TModalResult answer) {
+    if (answer == TModalResult::mrOk) code = c.SelectedCode;
+  });
+  if (code.empty()) return;
   std::string tekst = Current().OpfText->text().toStdString();
-  const bool ok = Editor.AppendCode(codes.SelectedCode, tekst);
+  const bool ok = Editor.AppendCode(code, tekst);
   ShowingCell = true;
   Current().OpfText->setText(QString::fromStdString(tekst));
   ShowingCell = false;
   ShowCell();
   if (!ok)
-    ShowInfo("Koden \"" + codes.SelectedCode + "\" er ikke tilføjet: teksten ville blive længere end " +
+    ShowInfo("Koden \"" + code + "\" er ikke tilføjet: teksten ville blive længere end " +
              std::to_string(cMaxCellText) + " tegn.");
 }
 

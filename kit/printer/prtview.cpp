@@ -26,6 +26,7 @@
 #include "kit/dialogs/tqdlgs.h"
 #include "print/prtprog.h"
 #include "print/prttrans.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -302,11 +303,7 @@ void TViewForm::Repaint() { PaintBox1->repaint(); }
 
 void TViewForm::PaintBox1Paint() {
   if (Painting) return;
-  Painting = true;
-  struct TDone {
-    TViewForm& F;
-    ~TDone() { F.Painting = false; }
-  } done{*this};
+  const THeldFlag done(Painting, this);
   QSize target = ScrollBox1->viewport()->size();
   if (TTransObj* t = Viewer.Trans(); Zoomed && t) {
     int32_t w = 0, h = 0;

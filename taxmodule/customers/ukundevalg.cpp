@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -52,7 +53,7 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
                          const std::string& dataRoot, const std::string& dataYearFolder,
                          const std::string& archiveRoot, const std::string& archiveYearFolder, bool yearLimitSwitch)
     : TfOIBaseDialog(owner),
-      FCore(std::make_unique<TKundeValg>(initials, programTitle, fullYear, yearDigit, yearLimit, dataRoot,
+      FCore(std::make_shared<TKundeValg>(initials, programTitle, fullYear, yearDigit, yearLimit, dataRoot,
                                          dataYearFolder, archiveRoot, archiveYearFolder, yearLimitSwitch)) {
   SetName("fKundeValg");
   SetCaption("Kundeliste");
@@ -160,11 +161,9 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   }
 
   FCore->AskSletValg = [this](const std::string& name, bool allowYear, bool allowSerials, TSletValg& choice) {
-    std::unique_ptr<TfDeleteDlg> dlg(CreateForm<TfDeleteDlg>(this));
+    auto* dlg = CreateForm<TfDeleteDlg>(this);
     SetupDeleteDlg(*dlg, FCore->YearText(), name, allowYear, allowSerials);
-    if (dlg->ShowModal() != TModalResult::mrOk) return false;
-    choice = static_cast<TSletValg>(GetDeleteChoice(*dlg));
-    return true;
+    return RunHeapDialogOk(dlg, [&](TfDeleteDlg& d) { choice = static_cast<TSletValg>(GetDeleteChoice(d)); });
   };
   FCore->ChooseLoebeNumre = [this](const std::string& caption, bool multi, const std::vector<std::string>& items) {
     return RunLoebLstDlg(this, caption, multi, items);
@@ -208,7 +207,7 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   LayoutColumns();
 }
 
-TfKundeValg::~TfKundeValg() = default;
+TfKundeValg::~TfKundeValg() { FCore->WindowGone = true; }
 
 void TfKundeValg::Prepare(int mode, int16_t year, const std::string& yearDigit, const std::string& programTitle) {
   TBusyScope busy;
@@ -433,30 +432,27 @@ void TfKundeValg::HeadingClick(int tag) {
 }
 
 void TfKundeValg::Search() {
-  std::unique_ptr<TfSeek> dlg(CreateForm<TfSeek>(this, *FCore, [this] { return CurrentRow(); },
-                                                 [this](int row) { SetCurrentRow(row); }));
-  dlg->ShowModal();
+  auto* dlg =
+      CreateForm<TfSeek>(this, *FCore, [this] { return CurrentRow(); }, [this](int row) { SetCurrentRow(row); });
+  RunHeapDialog(dlg, [](TfSeek&, TModalResult) {});
 }
 
-void TfKundeValg::DeleteKunder() {
-  FCore->Delete(MarkedOrCurrent());
-  FillGrid();
+void TfKundeValg::RunCommand(void (TKundeValg::*command)(const std::vector<std::string>&)) {
+  // The list outlives this window while the command runs: a question of it may see the window
+  // freed (the program's end), and the list then stops at its next step.
+  const std::shared_ptr<TKundeValg> core = FCore;
+  const QPointer<TfKundeValg> self(this);
+  ((*core).*command)(MarkedOrCurrent());
+  if (self) FillGrid();
 }
 
-void TfKundeValg::ArchiveKunder() {
-  FCore->Archive(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::DeleteKunder() { RunCommand(&TKundeValg::Delete); }
 
-void TfKundeValg::FetchKunder() {
-  FCore->Fetch(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::ArchiveKunder() { RunCommand(&TKundeValg::Archive); }
 
-void TfKundeValg::ReleaseKunder() {
-  FCore->Release(MarkedOrCurrent());
-  FillGrid();
-}
+void TfKundeValg::FetchKunder() { RunCommand(&TKundeValg::Fetch); }
+
+void TfKundeValg::ReleaseKunder() { RunCommand(&TKundeValg::Release); }
 
 void TfKundeValg::Refresh() { LoadList(true); }
 

@@ -109,7 +109,10 @@ private:
   void ShowArrows();
   void OkClick();
   std::string CellText(const TPrvdKundeBlockObj& e, int column) const;
-  std::unique_ptr<TKundeValg> FCore;
+  // Runs one of the list's commands on the marked customers (or the current one) and shows the
+  // list again.
+  void RunCommand(void (TKundeValg::*command)(const std::vector<std::string>&));
+  std::shared_ptr<TKundeValg> FCore;
   // The archive check's progress window while the archive list is rebuilt.
   std::unique_ptr<TfProgressDlg> FFremdrift;
   std::unique_ptr<TGaugeProgressScope> FFremdriftScope;

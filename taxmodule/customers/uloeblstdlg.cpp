@@ -9,6 +9,7 @@
 
 #include "base/prompt.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 TfLoebLstDlg::TfLoebLstDlg(QWidget* owner) : TfOIBaseDialog(owner) {
   SetName("fLoebLstDlg");
@@ -92,11 +93,14 @@ void TfLoebLstDlg::ListBox1DblClick() {
 
 std::string RunLoebLstDlg(QWidget* owner, const std::string& caption, bool multi,
                           const std::vector<std::string>& items) {
-  std::unique_ptr<TfLoebLstDlg> dlg(CreateForm<TfLoebLstDlg>(owner));
+  auto* dlg = CreateForm<TfLoebLstDlg>(owner);
   dlg->SetCaption(caption);
   dlg->SetMultiSelect(multi);
   dlg->SletMode = multi;
   for (const std::string& i : items) dlg->AddItem(i);
-  if (dlg->ShowModal() != TModalResult::mrOk) return {};
-  return dlg->GetSelected().substr(0, 9);
+  std::string chosen;
+  RunHeapDialog(dlg, [&](TfLoebLstDlg& d, TModalResult answer) {
+    if (answer == TModalResult::mrOk) chosen = d.GetSelected().substr(0, 9);
+  });
+  return chosen;
 }

@@ -10,6 +10,7 @@
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 // ---- The main window's use ----
 
@@ -61,23 +62,25 @@ bool VisEjendomme(TMainForm& m, bool& changed) {
   list.OwnsItems = 1;
   CopyEjendommeToList(m.Session, list, EjendomKontekst(m.Session));
   TPostByKomLink* kommuner = m.WaitForLinkData() && KommuneDataLoaded() ? &KomLinkAar() : nullptr;
-  TfEjendom f(&m, m.Session, list, kommuner);
-  f.EnsureCreated();
-  f.KundeNavngivet = [&m] { return !m.KundeUdenNavn; };
-  f.UdenlandskIndkomst = [&m] { m.mUdlaIndClick(true); };
-  f.Overfoer = [&m](int32_t kind, int year, uint16_t nr, TEjendomRec& rec) {
+  // On the heap: the main window may be freed under it (the program's end), and it with it.
+  auto* f = CreateForm<TfEjendom>(&m, m.Session, list, kommuner);
+  f->KundeNavngivet = [&m] { return !m.KundeUdenNavn; };
+  f->UdenlandskIndkomst = [&m] { m.mUdlaIndClick(true); };
+  f->Overfoer = [&m](int32_t kind, int year, uint16_t nr, TEjendomRec& rec) {
     return OverfoerEjendom(m, kind, year, nr, rec);
   };
   if (kommuner) {
-    f.KomNrComboBox->SetLink(kommuner);
-    f.KomNavnComboBox->SetLink(kommuner);
+    f->KomNrComboBox->SetLink(kommuner);
+    f->KomNavnComboBox->SetLink(kommuner);
     kommuner->ActivateLink();
   }
-  f.EditObject(&list, 0, 0);
-  f.ShowModal();
-  f.KomNrComboBox->SetLink(nullptr);
-  f.KomNavnComboBox->SetLink(nullptr);
-  changed = f.IsModified() && !f.Discarded;
+  f->EditObject(&list, 0, 0);
+  if (!RunHeapDialog(f, [&](TfEjendom& e, TModalResult) {
+        e.KomNrComboBox->SetLink(nullptr);
+        e.KomNavnComboBox->SetLink(nullptr);
+        changed = e.IsModified() && !e.Discarded;
+      }))
+    return false;
   CopyListToEjendomme(m.Session, list);
   return true;
 }

@@ -35,6 +35,7 @@
 #include "taxmodule/entry/uunder3.h"
 #include "taxmodule/entry/uuudnytu.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ bool AabnBlokSpec(TMainForm& m, QWidget* owner, bool bidrag, int gridColumn, int
     typename decltype(spec)::element_type::TBlocks b{};
     for (std::size_t i = 0; i < b.size(); ++i) b[i] = blok(blocks[i]), spec->FieldBlocks[i] = &blok(blocks[i]);
     setup(*spec, b);
-    if (spec->ShowModal() != TModalResult::mrOk) return false;
-    hasLines = spec->GetResult(b);
+    if (!RunHeapDialogOk(spec.release(), [&](auto& s) { hasLines = s.GetResult(b); })) return false;
     for (std::size_t i = 0; i < b.size(); ++i) blok(blocks[i]) = b[i];
     return true;
   };
@@ -143,9 +143,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     spec->Heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
     spec->SetupSpec(&amounts->GetValue(person, 1), numberText, amountKind, fullYear, person, block, 0);
     spec->FieldBlock = &block;
-    if (spec->ShowModal() != TModalResult::mrOk) return false;
-    hasLines = spec->GetSpecSum(block);
-    return true;
+    return RunSpecSum(std::move(spec), block, hasLines);
   };
   s.IsRegistered = [m](int window) {
     const auto art = static_cast<TVindueArt>(window);
@@ -203,9 +201,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
       spec->Heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
       spec->SetupSpec(&amounts->GetValue(person, valueColumn), numberText, kind, false, person, block, valueColumn);
       spec->FieldBlock = &block;
-      if (spec->ShowModal() != TModalResult::mrOk) return false;
-      hasLines = spec->GetSpecSum(block);
-      return true;
+      return RunSpecSum(std::move(spec), block, hasLines);
     };
   }
 }

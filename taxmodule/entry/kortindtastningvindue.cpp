@@ -6,6 +6,7 @@
 #include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 bool VisKortIndtastning(TMainForm& m, int formMode) {
   std::unique_ptr<TfKvikInd> f;
@@ -19,7 +20,9 @@ bool VisKortIndtastning(TMainForm& m, int formMode) {
     ShowError(e.what());
     return false;
   }
-  return f->ShowModal() == TModalResult::mrOk;
+  bool ok = false;
+  RunHeapDialog(f.release(), [&](TfKvikInd&, TModalResult answer) { ok = answer == TModalResult::mrOk; });
+  return ok;
 }
 
 void RegisterKortIndtastning() { VinduesFabrikker().KortIndtastning = VisKortIndtastning; }

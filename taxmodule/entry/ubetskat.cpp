@@ -1,5 +1,6 @@
 #include "taxmodule/entry/ubetskat.h"
 
+#include <QPointer>
 #include <filesystem>
 
 #include "base/numdate.h"
@@ -11,6 +12,8 @@
 #include "kit/widgets/entrytable.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxmodule/entry/ufrivilligindbetalingafrestskat.h"
+#include "kit/widgets/modaldialog.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -180,7 +183,9 @@ void TfBetZediInd::ShowData() {
   uint8_t& box = person == 1 ? st.SubSpec1 : st.SubSpec2;
   const uint8_t old = box;
   bool accepted = false;
+  const QPointer<TfBetZediInd> self(this);
   const bool hasLines = OpenFrivilligIndbetalinger(person, accepted);
+  if (!self) return;
   TRowCellState& now = FGridStates[row - 1];
   (person == 1 ? now.SubSpec1 : now.SubSpec2) = accepted ? (hasLines ? cSubSpecLines : cSubSpecNone) : old;
   // The row's amounts come only from the payments: its cells stay locked.
@@ -199,23 +204,31 @@ bool TfBetZediInd::OpenFrivilligIndbetalinger(int person, bool& accepted) {
   if (Compute) Compute();
   const TResultatRecords* res = Kunde->ResultatRecords();
   const double restskat = res ? res->BResult[person].Rest : 0;
-  TfFrivilligIndbetalingAfRestskat window(this);
-  window.setWindowFlag(Qt::Window);
-  window.Setup(GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), cFrivillig), person,
-               *felt->Indbetalinger[person - 1], restskat);
-  SubDialogOpen = true;
-  try {
-    accepted = ShowPayments ? ShowPayments(window) : window.ShowModal() == TModalResult::mrOk;
-  } catch (...) {
-    SubDialogOpen = false;
-    throw;
-  }
-  SubDialogOpen = false;
-  if (!accepted) return false;
-  felt->RenteSats = window.RenteSats();
+  // On the heap: this window may be freed under it (the module's end), and the payments with it.
+  auto* window = new TfFrivilligIndbetalingAfRestskat(this);
+  window->setWindowFlag(Qt::Window);
+  window->Setup(GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), cFrivillig), person,
+                *felt->Indbetalinger[person - 1], restskat);
   TFeltCelle& f1019 = Block(TRecordLoc::FieldBlock(cFrivillig));
   TFeltCelle& f1014 = Block(TRecordLoc::FieldBlock(cRente));
-  const bool hasLines = window.StoreTotals(f1019, f1014);
+  bool hasLines = false;
+  {
+    const THeldFlag open(SubDialogOpen, this);
+    const std::function<bool(TfFrivilligIndbetalingAfRestskat&)> show = ShowPayments;
+    if (!RunHeapDialogBy(
+            window,
+            [&show](TfFrivilligIndbetalingAfRestskat& w) {
+              return show ? show(w) : w.ShowModal() == TModalResult::mrOk;
+            },
+            [&](TfFrivilligIndbetalingAfRestskat& w, bool answer) {
+              accepted = answer;
+              if (!accepted) return;
+              felt->RenteSats = w.RenteSats();
+              hasLines = w.StoreTotals(f1019, f1014);
+            }))
+      return accepted = false;
+  }
+  if (!accepted) return false;
   const int r1019 = FindRowByField(cFrivillig), r1014 = FindRowByField(cRente);
   TEntryPage& p = FPages[0];
   if (r1019 <= RowCapacity) p.RowAmounts[r1019 - 1] = FGridAmounts[r1019 - 1] = f1019;

@@ -32,6 +32,7 @@
 #include "taxcalc/validation/ejendomkontrol.h"
 #include "taxmodule/entry/utilknytland.h"
 #include "taxmodule/uskatind.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -1068,11 +1069,7 @@ bool TfEjendom::CheckCurrent() {
 bool TfEjendom::WarningPass() {
   TEjendom* e = Current();
   if (!e || !e->Kontekst.Kontrol) return true;
-  e->WarningsMode = true;
-  struct TTilbage {
-    TEjendom* E;
-    ~TTilbage() { E->WarningsMode = false; }
-  } tilbage{e};
+  const THeldFlag tilbage(e->WarningsMode, this);
   TEjendomRec kopi = e->Record;
   uint16_t nr = 0;
   std::array<std::string, 3> l;

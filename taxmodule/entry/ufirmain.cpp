@@ -32,6 +32,8 @@
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/entry/uunder1.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -1045,20 +1047,16 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
   Main->SetDataChanged(true);
   bool started = false, ran = false;
   {
-    struct TRun {
-      TfFirmaInd& F;
-      bool FromWindow, Max;
-      explicit TRun(TfFirmaInd& f, bool w, bool m) : F(f), FromWindow(w), Max(m) { F.Main->ModulKoerer() = true; }
-      ~TRun() {
-        F.Main->ModulKoerer() = false;
-        F.Main->show();
-        F.Main->AabnVinduerEfterModul();
-        if (FromWindow) {
-          F.show();
-          if (Max) F.showMaximized();
-        }
+    TMainForm* const main = Main;
+    const QPointer<TfFirmaInd> self(this);
+    const THeldFlag run(main->ModulKoerer(), main, [main, self, fromWindow, maximised] {
+      main->show();
+      main->AabnVinduerEfterModul();
+      if (fromWindow && self) {
+        self->show();
+        if (maximised) self->showMaximized();
       }
-    } run(*this, fromWindow, maximised);
+    });
     // The carrier byte goes into the file with the save: a module that writes nothing hands the
     // changed state back as it was.
     k->HeaderFlag3 = changed;
@@ -1143,15 +1141,14 @@ bool TfFirmaInd::OpenPairSubSpec(int column, int row, bool& accepted, int textNo
   spec->Heading = ::GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
   spec->Setup(Nr4(fieldNo), 2, FPartYear[FCurPerson], FCurPerson, {a, b});
   spec->FieldBlocks = {&a, &b};
-  SubDialogOpen = true;
-  struct TOpen {
-    bool& Flag;
-    ~TOpen() { Flag = false; }
-  } open{SubDialogOpen};
-  if (spec->ShowModal() != TModalResult::mrOk) return false;
-  accepted = true;
+  const THeldFlag open(SubDialogOpen, this);
   TfUnderSpec2::TBlocks blocks{};
-  const bool hasLines = spec->GetResult(blocks);
+  bool hasLines = false;
+  RunHeapDialog(spec.release(), [&](TfUnderSpec2& s, TModalResult answer) {
+    accepted = answer == TModalResult::mrOk;
+    if (accepted) hasLines = s.GetResult(blocks);
+  });
+  if (!accepted) return false;
   a = blocks[0];
   b = blocks[1];
   FPages[FPage].RowAmounts[row - 1] = a;

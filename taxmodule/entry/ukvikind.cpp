@@ -23,6 +23,7 @@
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/estates/skiftetbo.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -302,11 +303,7 @@ void TfKvikInd::CloseWith(TModalResult result) {
 
 void TfKvikInd::TQOk1Click(bool fraTabel) {
   if (FIOk) return;
-  FIOk = true;
-  struct TIOk {
-    bool& F;
-    ~TIOk() { F = false; }
-  } iOk{FIOk};
+  const THeldFlag iOk(FIOk, this);
   EndEdit();
   TKontrolData d = KontrolData(S);
   TBemaerkning bem;

@@ -18,6 +18,7 @@
 #include "taxcalc/results/skattekortfelter.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/entry/uskkobem.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -294,13 +295,19 @@ void TfZediKortInd::UdfyldFraAaretsTal() {
 
 void TfZediKortInd::BemBtnClick() {
   EndEdit();
-  TfZediKortBem window(this);
-  window.setWindowFlag(Qt::Window);
+  // On the heap: this window may be freed under it (the module's end), and the remarks with it.
+  auto* window = new TfZediKortBem(this);
+  window->setWindowFlag(Qt::Window);
   const int col = Grid().ActiveCol();
-  window.LoadTexts(*Kunde, col == 5 || col == 6 ? 2 : 1, FPersonPresent[2]);
-  const bool ok = ShowRemarks ? ShowRemarks(window) : window.ShowModal() == TModalResult::mrOk;
+  window->LoadTexts(*Kunde, col == 5 || col == 6 ? 2 : 1, FPersonPresent[2]);
+  bool ok = false;
+  RunHeapDialogBy(
+      window, [this](TfZediKortBem& w) { return ShowRemarks ? ShowRemarks(w) : w.ShowModal() == TModalResult::mrOk; },
+      [&](TfZediKortBem& w, bool answer) {
+        ok = answer;
+        if (ok) w.StoreTexts();
+      });
   if (!ok) return;
-  window.StoreTexts();
   DataChanged = true;
   if (Shell.MarkChanged) Shell.MarkChanged();
 }

@@ -20,6 +20,7 @@
 #include "kit/windows/utqsdi.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/uskatind.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -367,6 +368,10 @@ std::unique_ptr<TfUnderSpec3> NewUnderSpec3(TMainForm& main, QWidget* owner) {
   std::unique_ptr<TfUnderSpec3> w(CreateForm<TfUnderSpec3>(owner, main.Session));
   TieUnderSpecToMain(*w, main);
   return w;
+}
+
+bool RunSpecSum(std::unique_ptr<TfUnderSpec3> spec, TFeltCelle& block, bool& hasLines) {
+  return RunHeapDialogOk(spec.release(), [&](TfUnderSpec3& s) { hasLines = s.GetSpecSum(block); });
 }
 
 void TieUnderSpecToMain(TfUnderSpec3& w, TMainForm& main) {

@@ -125,5 +125,8 @@ private:
 // A sub-specification window over the main window's customer: OK saves it there and marks it
 // changed.
 std::unique_ptr<TfUnderSpec3> NewUnderSpec3(TMainForm& main, QWidget* owner);
+// Runs Spec, set up, over its owner, which may be freed meanwhile and the window with it; true
+// when OK took it, with Block and HasLines read from it.
+bool RunSpecSum(std::unique_ptr<TfUnderSpec3> spec, TFeltCelle& block, bool& hasLines);
 // Ties a specification window to the main window's customer.
 void TieUnderSpecToMain(TfUnderSpec3& w, TMainForm& main);

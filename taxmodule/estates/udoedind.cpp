@@ -20,6 +20,7 @@
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/entry/uunder3.h"
 #include "taxmodule/shell/skiftetbotjenester.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -589,11 +590,15 @@ void TfSkiftetBo::SubSpecification() {
     spec->KeepCustomerUnchanged = true;
     spec->SetupSpec(&felt->GetValue(Person), std::to_string(l.FeltNr), 7, false, Person, block, 0);
     SubDialogOpen = true;
-    const TModalResult answer = spec->ShowModal();
+    bool taken = false, lines = false;
+    const bool stays = RunHeapDialog(spec.release(), [&](TfUnderSpec3& s, TModalResult answer) {
+      taken = answer == TModalResult::mrOk;
+      if (taken) lines = s.GetSpecSum(block);
+    });
+    if (!stays) return;
     SubDialogOpen = false;
-    if (answer == TModalResult::mrOk) {
+    if (taken) {
       if (MarkCustomerChanged) MarkCustomerChanged();
-      const bool lines = spec->GetSpecSum(block);
       l.Col[k].Value = block.GetBel(Person, 1);
       g.SetNumber(r, cBoIndKolonner.Amount[k], l.Col[k].Value);
       l.Col[k].SubSpec = 0;  // the new sum is taken like an entry

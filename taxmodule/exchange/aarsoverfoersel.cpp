@@ -13,15 +13,18 @@
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 char VisLoebenrDialog(const std::string& prompt, const std::vector<std::string>& lines) {
-  std::unique_ptr<TfLoebLstDlg> dlg(CreateForm<TfLoebLstDlg>(MainForm()));
+  auto* dlg = CreateForm<TfLoebLstDlg>(MainForm());
   dlg->SetCaption(prompt);
   dlg->HelpContext = 56301;
   dlg->SetBounds(dlg->Left(), dlg->Top(), 420, dlg->Height());
   for (const std::string& l : lines) dlg->AddItem(l);
-  if (dlg->ShowModal() != TModalResult::mrOk) return 0;
-  const std::string chosen = dlg->GetSelected();
+  std::string chosen;
+  RunHeapDialog(dlg, [&](TfLoebLstDlg& d, TModalResult answer) {
+    if (answer == TModalResult::mrOk) chosen = d.GetSelected();
+  });
   return chosen.empty() ? 0 : chosen[0];
 }
 

@@ -345,13 +345,14 @@ void ShowImportFejl(const std::string& logFil, const std::string& kommaFil) {
 namespace {
 
 void VisKommaImport(TMainForm& m) {
-  TfImportK f(&m);
-  f.Session = &m.Session;
-  f.Shell = m.Shell;
-  f.DataFolder = m.KundeFolder();
-  f.KundeFilNavn = m.KundeFilIBrug();
-  f.MarkChanged = [&m] { m.SetDataChanged(true); };
-  f.ShowModal();
+  // On the heap: the main window may be freed under it (the program's end), and it with it.
+  auto* f = new TfImportK(&m);
+  f->Session = &m.Session;
+  f->Shell = m.Shell;
+  f->DataFolder = m.KundeFolder();
+  f->KundeFilNavn = m.KundeFilIBrug();
+  f->MarkChanged = [&m] { m.SetDataChanged(true); };
+  RunHeapDialog(f, [](TfImportK&, TModalResult) {});
 }
 
 }  // namespace

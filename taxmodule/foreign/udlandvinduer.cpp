@@ -12,6 +12,16 @@
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/uskatind.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
+
+namespace {
+// Runs a line form's specification over it (the line form may be freed meanwhile, and the
+// specification with it); true when OK took it, with Block and HasLines read from it.
+template <class F>
+bool RunSpecResult(F* spec, TFeltCelle& block, bool& hasLines) {
+  return RunHeapDialogOk(spec, [&](F& s) { hasLines = s.GetSpecResult(block); });
+}
+}  // namespace
 
 bool AabnUdlandSpec(TfUdlandLinje& form, int row, int person, TSSpcFelt0Obj& list, TFeltCelle& block, bool& hasLines) {
   const TUdlandRaekke& r = form.Raekker[row - 1];
@@ -22,30 +32,24 @@ bool AabnUdlandSpec(TfUdlandLinje& form, int row, int person, TSSpcFelt0Obj& lis
   switch (r.Felt) {
     case 16006:
     case 16043: {
-      std::unique_ptr<TfUdland5> f(CreateForm<TfUdland5>(&form, form.S));
+      auto* f = CreateForm<TfUdland5>(&form, form.S);
       f->SetupSpec(&list, halv, land, person, block, partYear, r.Felt);
-      if (f->ShowModal() != TModalResult::mrOk) return false;
-      hasLines = f->GetSpecResult(block);
-      return true;
+      return RunSpecResult(f, block, hasLines);
     }
     case 16080:
     case 16089:
     case 16070:
     case 16095: {
-      std::unique_ptr<TfUdland6> f(CreateForm<TfUdland6>(&form, form.S));
+      auto* f = CreateForm<TfUdland6>(&form, form.S);
       f->SetupSpec(&list, person, r.Felt == 16080 || r.Felt == 16070 ? 1 : 2, land, halv, block, partYear, r.Felt);
-      if (f->ShowModal() != TModalResult::mrOk) return false;
-      hasLines = f->GetSpecResult(block);
-      return true;
+      return RunSpecResult(f, block, hasLines);
     }
     default: {
       std::unique_ptr<TfUnderSpec3> f(CreateForm<TfUnderSpec3>(&form, form.S));
       f->Heading = r.Tekst;
       f->MarkCustomerChanged = form.Shell.MarkChanged;
       f->SetupSpec(&list, std::to_string(r.Felt), 7, partYear, person, block, 0);
-      if (f->ShowModal() != TModalResult::mrOk) return false;
-      hasLines = f->GetSpecSum(block);
-      return true;
+      return RunSpecSum(std::move(f), block, hasLines);
     }
   }
 }
@@ -69,7 +73,8 @@ QPointer<TfUnderUdland1> gAabenOversigt;
 bool VisUdenlandskeKomponenter(TMainForm& main, bool fraTilknytLand) {
   std::unique_ptr<TfUnderUdland1> w = NyUdenlandskeKomponenter(main, fraTilknytLand);
   gAabenOversigt = w.get();
-  const bool ok = w->ShowModal() == TModalResult::mrOk;
+  bool ok = false;
+  RunHeapDialog(w.release(), [&](TfUnderUdland1&, TModalResult answer) { ok = answer == TModalResult::mrOk; });
   gAabenOversigt = nullptr;
   return ok;
 }

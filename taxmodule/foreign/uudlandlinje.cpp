@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -488,7 +489,11 @@ void TfUdlandLinje::OpenSubSpec(int row, int person) {
     block.At(p, 1).Mark = v;
   }
   bool hasLines = false;
-  if (OpenSpec(*this, row, person, *list, block, hasLines)) {
+  // The specification may free this form (the module's end) while it waits.
+  const QPointer<TfUdlandLinje> self(this);
+  const bool taken = OpenSpec(*this, row, person, *list, block, hasLines);
+  if (!self) return;
+  if (taken) {
     for (int p = 1; p <= 2; ++p) {
       SetBel(row, p, 1, block.GetBel(p, 1));
       SetBel(row, p, 2, block.GetBel(p, 2));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "taxmodule/foreign/uunderu2.h"
 #include "taxmodule/foreign/uunderu3.h"
 #include "taxmodule/foreign/uunderu4.h"
+#include "kit/widgets/modaldialog.h"
 
 // ---- TfLandeList ----
 
@@ -292,36 +294,41 @@ int TfUnderUdland1::GetPersonMode(int line) const {
 
 bool TfUnderUdland1::OpenLineForm(int line) {
   const int mode = GetPersonMode(line);
+  // This overview may be freed under the line form (the module's end), and the form with it.
+  const QPointer<TfUnderUdland1> self(this);
   if (line == 3) {
     OpenFormKind = 4;
-    std::unique_ptr<TfUnderUdland4> f(CreateForm<TfUnderUdland4>(this, S, *Rec, mode, 4));
+    auto* f = CreateForm<TfUnderUdland4>(this, S, *Rec, mode, 4);
     f->ClearComputed = Shell.ClearComputed;
-    OpenDis = f.get();
-    f->ShowModal();
+    OpenDis = f;
+    RunHeapDialog(f, [](TfUnderUdland4&, TModalResult) {});
+    if (!self) return false;
     OpenDis = nullptr;
     OpenFormKind = 0;
     return false;
   }
-  std::unique_ptr<TfUdlandLinje> f;
+  TfUdlandLinje* f = nullptr;
   if (line <= 2) {
     OpenFormKind = 20 + line;
-    f.reset(CreateForm<TfUnderUdland2>(this, S, line == 2, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland));
+    f = CreateForm<TfUnderUdland2>(this, S, line == 2, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland);
   } else {
     OpenFormKind = line == 4 ? 31 : 32;
     SumLandEjendomme(S, line, Rec->Land(line));
-    f.reset(CreateForm<TfUnderUdland3>(this, S, line == 4, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland,
-                                       FraTilknytning));
+    f = CreateForm<TfUnderUdland3>(this, S, line == 4, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland,
+                                   FraTilknytning);
   }
   f->Shell = Shell;
   if (Tilknyt) Tilknyt(*f);
-  OpenForm = f.get();
-  const bool ok = f->ShowModal() == TModalResult::mrOk;
+  OpenForm = f;
+  bool ok = false;
+  RunHeapDialog(f, [&](TfUdlandLinje& shown, TModalResult answer) {
+    ok = answer == TModalResult::mrOk;
+    if (ok) shown.CopyRecordBack(*Rec);
+  });
+  if (!self) return false;
   OpenForm = nullptr;
   OpenFormKind = 0;
-  if (ok) {
-    f->CopyRecordBack(*Rec);
-    if (Shell.MarkChanged) Shell.MarkChanged();
-  }
+  if (ok && Shell.MarkChanged) Shell.MarkChanged();
   return ok;
 }
 
@@ -335,7 +342,10 @@ void TfUnderUdland1::IndOplBtnClick() {
   }
   if (line >= 4) UpdateUdlandLand(Rec->Land(line));
   // A cancelled form keeps what was changed here before it.
-  Changed = OpenLineForm(line) || Changed;
+  const QPointer<TfUnderUdland1> self(this);
+  const bool taken = OpenLineForm(line);
+  if (!self) return;
+  Changed = taken || Changed;
   if (line >= 5) SetLandLabel(line, "", false);
 }
 
@@ -351,9 +361,12 @@ void TfUnderUdland1::LandBtnClick() {
   if (VaelgLand) {
     kode = VaelgLand();
   } else {
-    std::unique_ptr<TfLandeList> list(CreateForm<TfLandeList>(this));
-    if (list->ShowModal() != TModalResult::mrOk) return;
-    kode = list->SelectedCode();
+    bool chosen = false;
+    RunHeapDialog(CreateForm<TfLandeList>(this), [&](TfLandeList& list, TModalResult answer) {
+      chosen = answer == TModalResult::mrOk;
+      if (chosen) kode = list.SelectedCode();
+    });
+    if (!chosen) return;
   }
   TLandBlok& b = Rec->Land(line);
   if (kode <= 0 || kode == b.LandKode()) return;

@@ -38,6 +38,7 @@
 #include "taxmodule/kundeservice.h"
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/masterdata/uselvdefny.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -479,11 +480,7 @@ void TfStamData::SetStamdata(const TStamdataRec& rec) {
   Aktiv = false;
   FeltFejl = false;
   FKommuneBevaret = {};
-  FLaeser = true;
-  struct TSlutLaes {
-    bool& F;
-    ~TSlutLaes() { F = false; }
-  } slut{FLaeser};
+  const THeldFlag slut(FLaeser, this);
   for (int p = 0; p < 2; ++p) {
     cbxPostNr[p]->SetLink(Link[p]);
     cbxByNavn[p]->SetLink(Link[p]);

@@ -26,6 +26,7 @@
 #include "taxmodule/printouts/computation/printnettolon.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -238,14 +239,14 @@ void TfUNetto::PrintClick(uint8_t sprog) {
 
 void RegisterNettoloen() {
   VinduesFabrikker().Nettoloen = [](TMainForm& m) {
-    TfUNetto dlg(&m, m.Session, m.Beregning);
-    dlg.EnsureCreated();
+    // On the heap: the main window may be freed under it (the program's end), and it with it.
+    auto* dlg = CreateForm<TfUNetto>(&m, m.Session, m.Beregning);
     if (const auto& udskrift = VinduesFabrikker().NettoloenUdskrift) {
       TMainForm* mp = &m;
-      dlg.Udskriv = [mp, udskrift](const TNettoloenBlokke& b, uint8_t sprog) { udskrift(*mp, b, sprog); };
+      dlg->Udskriv = [mp, udskrift](const TNettoloenBlokke& b, uint8_t sprog) { udskrift(*mp, b, sprog); };
     }
-    dlg.SetPersons((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1);
-    dlg.ShowModal();
+    dlg->SetPersons((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1);
+    RunHeapDialog(dlg, [](TfUNetto&, TModalResult) {});
   };
 }
 

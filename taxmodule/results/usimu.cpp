@@ -31,6 +31,7 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -189,10 +190,10 @@ bool TfSimu1::Simuler() {
 
 void TfSimu1::StartSimBtnClick() {
   if (!Simuler()) return;
-  TfVisSimu vis(this, Tabel);
-  vis.EnsureCreated();
-  vis.ShowResults(GetIncomeType());
-  vis.ShowModal();
+  // On the heap: this dialog may be freed under it (the program's end), and the results with it.
+  auto* vis = CreateForm<TfVisSimu>(this, Tabel);
+  vis->ShowResults(GetIncomeType());
+  RunHeapDialog(vis, [](TfVisSimu&, TModalResult) {});
 }
 
 // ---- The result table ----
@@ -267,11 +268,11 @@ void TfVisSimu::ShowResults(uint8_t indkomstType) {
 }
 
 void TfVisSimu::GrafBtnClick() {
-  TfSimuGra graf(this, Tabel);
-  graf.EnsureCreated();
-  graf.SetTitles(GrafTitel(IndkomstType), "Marginalskatte-pct");
-  graf.FitBelowMainWindow(true);
-  graf.ShowModal();
+  // On the heap: this table may be freed under it (the program's end), and the chart with it.
+  auto* graf = CreateForm<TfSimuGra>(this, Tabel);
+  graf->SetTitles(GrafTitel(IndkomstType), "Marginalskatte-pct");
+  graf->FitBelowMainWindow(true);
+  RunHeapDialog(graf, [](TfSimuGra&, TModalResult) {});
 }
 
 // ---- The chart ----
@@ -355,9 +356,9 @@ void TfSimuGra::changeEvent(QEvent* e) {
 
 void RegisterSimulering() {
   VinduesFabrikker().Simulering = [](TMainForm& m) {
-    TfSimu1 dlg(&m, m.Beregning);
-    dlg.EnsureCreated();
-    dlg.SetPersons((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1);
-    dlg.ShowModal();
+    // On the heap: the main window may be freed under it (the program's end), and it with it.
+    auto* dlg = CreateForm<TfSimu1>(&m, m.Beregning);
+    dlg->SetPersons((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1);
+    RunHeapDialog(dlg, [](TfSimu1&, TModalResult) {});
   };
 }

@@ -42,6 +42,7 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
 #include "taxmodule/shell/vpafhaengighed.h"
+#include "kit/widgets/heldflag.h"
 
 // ---- Texts and items ----
 
@@ -369,15 +370,10 @@ void TMainForm::KoerRegnskabsmodul() {
           st.Navn1.Get(), st.Navn2.Get())))
     return;
   if (!KontrolBemaerkningerFoerStart(0)) return;
-  struct TModulKoerer {
-    TMainForm& F;
-    explicit TModulKoerer(TMainForm& f) : F(f) { F.ModulKoerer() = true; }
-    ~TModulKoerer() {
-      F.ModulKoerer() = false;
-      F.show();
-      F.AabnVinduerEfterModul();
-    }
-  } koerer(*this);
+  const THeldFlag koerer(ModulKoerer(), this, [this] {
+    show();
+    AabnVinduerEfterModul();
+  });
   const bool changed = IsDataChanged();
   SetDataChanged(true);
   if (SaveBeforeModule(true)) {
@@ -500,15 +496,10 @@ void TMainForm::tbAnlaegClick() { KoerModulFraHandling("actAnlaeg", &TMainForm::
 
 void TMainForm::KoerVaerdipapirmodul() {
   if (IsVPLimitedLiability(Session.StamData().Rec)) ShowVPLiabilityWarning(Session.StamData().Rec);
-  struct TModulKoerer {
-    TMainForm& F;
-    explicit TModulKoerer(TMainForm& f) : F(f) { F.ModulKoerer() = true; }
-    ~TModulKoerer() {
-      F.ModulKoerer() = false;
-      F.show();
-      F.AabnVinduerEfterModul();
-    }
-  } koerer(*this);
+  const THeldFlag koerer(ModulKoerer(), this, [this] {
+    show();
+    AabnVinduerEfterModul();
+  });
   const bool changed = IsDataChanged();
   SetDataChanged(true);
   if (!SaveBeforeModule(true)) {

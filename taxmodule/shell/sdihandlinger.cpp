@@ -42,6 +42,8 @@
 #include "taxmodule/customers/uskattevalg.h"
 #include "taxmodule/system/usystemsetup.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/heldflag.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace fs = std::filesystem;
 
@@ -368,12 +370,13 @@ QWidget* TMainForm::VisVindue(TVindueArt art, int person) {
 
 void TMainForm::mSkVaIndClick() {
   if (!CloseChildForms()) return;
-  TfSkatteValg dlg(this);
+  // On the heap: this window may be freed under it (the program's end), and the choice with it.
+  auto* dlg = new TfSkatteValg(this);
   const uint8_t old = GetKundeBeregningstype(Session.Kunde());
-  dlg.Setup(old);
-  if (dlg.ShowModal() != TModalResult::mrOk) return;
+  dlg->Setup(old);
   bool computed = Beregnet;
-  const uint8_t type = dlg.Result(computed);
+  uint8_t type = old;
+  if (!RunHeapDialogOk(dlg, [&](TfSkatteValg& d) { type = d.Result(computed); })) return;
   SetKundeBeregningstype(Session.Kunde(), type);
   Beregnet = computed;
   if (type != old) SetDataChanged(true);
@@ -491,11 +494,9 @@ void TMainForm::mKvikIndClick() {
   if (!Fabrikker.KortIndtastning) return;
   Beregn(true);
   if (!Beregnet || !CloseChildForms()) return;
-  struct TRouting {
-    TMainForm& F;
-    ~TRouting() { F.HelpRoutingKind = F.AktivFormArt = 0; }
-  } routing{*this};
-  HelpRoutingKind = AktivFormArt = 18;
+  // The quick entry's kind for help while it runs; none after it.
+  const THeldValue<int> hjaelp(HelpRoutingKind, 18, this, [this] { HelpRoutingKind = AktivFormArt = 0; });
+  AktivFormArt = 18;
   if (Fabrikker.KortIndtastning(*this, GetFormMode())) {
     GemIKundefil();
     SetDataChanged(true);
@@ -556,11 +557,12 @@ void TMainForm::mSysSetupClick() {
   if (KundeOk && !ChosenKundeFil().empty() &&
       !AskCloseKunde("Kunden skal lukkes før du kan foretage systemmæssige ændringer. Luk kunden nu?"))
     return;
-  TfSystemSetup dlg(this);
-  dlg.Load(Shell.ProgramIniFile, FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"));
-  dlg.DataPlacering = [this] { return EditDataPlacement(Session.GlobalData(), Shell.ProgramIniFile); };
-  dlg.DataFolderExists = [this] { return PlatformFolderExists(Session.GlobalData().DataSti); };
-  if (dlg.ShowModal() != TModalResult::mrOk) return;
+  // On the heap: this window may be freed under it (the program's end), and the set-up with it.
+  auto* dlg = new TfSystemSetup(this);
+  dlg->Load(Shell.ProgramIniFile, FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"));
+  dlg->DataPlacering = [this] { return EditDataPlacement(Session.GlobalData(), Shell.ProgramIniFile); };
+  dlg->DataFolderExists = [this] { return PlatformFolderExists(Session.GlobalData().DataSti); };
+  if (!RunHeapDialogOk(dlg, [](TfSystemSetup&) {})) return;
   FitStrip();
   EnableKundeMenus(KundeOk);
   miArrange->setVisible(true);
@@ -569,12 +571,13 @@ void TMainForm::mSysSetupClick() {
 
 void TMainForm::mFirmaOplClick() {
   if (!AskCloseKunde("Kunden skal lukkes før du kan ændre firmaoplysninger. Luk kunden nu?")) return;
-  TfFirmaOpl dlg(this);
-  dlg.Setup(RunValues().FirmaNavn, Session.FirmaOpl());
-  dlg.SysIniFile = IngenTidligereProgrammer
-                       ? std::string()
-                       : FindFileNoCase(AddBackSlash(Session.GlobalData().SystemSti) + "KVSYS.INI");
-  dlg.ShowModal();
+  // On the heap: this window may be freed under it (the program's end), and the dialog with it.
+  auto* dlg = new TfFirmaOpl(this);
+  dlg->Setup(RunValues().FirmaNavn, Session.FirmaOpl());
+  dlg->SysIniFile = IngenTidligereProgrammer
+                        ? std::string()
+                        : FindFileNoCase(AddBackSlash(Session.GlobalData().SystemSti) + "KVSYS.INI");
+  RunHeapDialog(dlg, [](TfFirmaOpl&, TModalResult) {});
 }
 
 bool TMainForm::GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode) {
@@ -597,9 +600,10 @@ void TMainForm::mReorgUnderClick() {
 }
 
 void TMainForm::meEditorClick() {
-  TfZediEditor editor(this);
-  editor.LogFolder = ReadStrSetting(0, "", 0, "DataPlaceringer", "LogFilSti", "", "", "", false, "");
-  editor.ShowModal();
+  // On the heap: this window may be freed under it (the program's end), and the editor with it.
+  auto* editor = new TfZediEditor(this);
+  editor->LogFolder = ReadStrSetting(0, "", 0, "DataPlaceringer", "LogFilSti", "", "", "", false, "");
+  RunHeapDialog(editor, [](TfZediEditor&, TModalResult) {});
 }
 
 // ---- The data menu ----

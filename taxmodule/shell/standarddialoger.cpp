@@ -61,11 +61,10 @@ void RegisterStandardDialoger() {
     };
   if (!f.TastNr)
     f.TastNr = [](std::string& file) {
-      TfTastNr dlg(MainForm());
-      dlg.Setup('9');
-      if (dlg.ShowModal() != TModalResult::mrOk) return false;
-      file = dlg.FileName();
-      return true;
+      // On the heap, as the others here: the main window may be freed under it (the program's end).
+      auto* dlg = new TfTastNr(MainForm());
+      dlg->Setup('9');
+      return RunHeapDialogOk(dlg, [&](TfTastNr& d) { file = d.FileName(); });
     };
   if (!f.ZediType)
     f.ZediType = [](int text, bool& ikkeIgen) {
@@ -75,10 +74,12 @@ void RegisterStandardDialoger() {
     };
   if (!f.NytKundeNr)
     f.NytKundeNr = [](const std::string& caption, const std::string& proposed) {
-      TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
-      dlg.SetCaption(caption);
-      dlg.SetKundeNr(proposed);
-      return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+      auto* dlg = new TfNytKundeNr(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
+      dlg->SetCaption(caption);
+      dlg->SetKundeNr(proposed);
+      std::string file;
+      RunHeapDialogOk(dlg, [&](TfNytKundeNr& d) { file = d.FileName(); });
+      return file;
     };
   if (!f.Loebenumre)
     f.Loebenumre = [](const std::string& folder, std::string& fileName) {
@@ -95,21 +96,19 @@ void RegisterStandardDialoger() {
       TMainForm* m = MainForm();
       if (!m) return;
       TOperator op{m->Shell.OperatorInitialer, m->OperatorNavn};
-      TfBrugLst dlg(op, BrugerMapperFor(m->Session.GlobalData().DataSti, m->Session.GlobalData().SystemSti), m);
-      dlg.EnsureCreated();
-      dlg.LoadList();
-      dlg.ShowModal();
+      const TGlobalRec& g = m->Session.GlobalData();
+      auto* dlg = CreateForm<TfBrugLst>(op, BrugerMapperFor(g.DataSti, g.SystemSti), m);
+      dlg->LoadList();
+      RunHeapDialog(dlg, [](TfBrugLst&, TModalResult) {});
     };
   if (!f.Stihenvisninger)
     f.Stihenvisninger = [](TMainForm& m) {
-      TfDataPlac dlg(&m);
-      dlg.SetCaption("Vedligeholdelse af stihenvisninger");
-      dlg.EnsureCreated();
-      dlg.SetHistoryIniFile(m.Shell.ProgramIniFile);
-      dlg.LoadPaths(m.Session.GlobalData(), std::to_string(cIndkomstAar), "KV:Zazi");
-      if (dlg.ShowModal() != TModalResult::mrOk) return false;
-      dlg.StorePaths(m.Session.GlobalData());
-      return true;
+      auto* dlg = new TfDataPlac(&m);
+      dlg->SetCaption("Vedligeholdelse af stihenvisninger");
+      dlg->EnsureCreated();
+      dlg->SetHistoryIniFile(m.Shell.ProgramIniFile);
+      dlg->LoadPaths(m.Session.GlobalData(), std::to_string(cIndkomstAar), "KV:Zazi");
+      return RunHeapDialogOk(dlg, [&m](TfDataPlac& d) { d.StorePaths(m.Session.GlobalData()); });
     };
   if (!f.KontrolStier)
     f.KontrolStier = [](const TDataPathFields& setup, TDataPathAnswer& answer) {

@@ -12,6 +12,7 @@
 #include "taxmodule/customers/zedipreview.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -95,9 +96,8 @@ bool KundeValgPass(TMainForm& m, int& kind, const std::string& vaelg, std::strin
     }
   }
   f->VaelgKunde(vaelg);
-  f->ShowModal();
-  f->GetResult(result, file);
-  return true;
+  // Gone with the main window: nothing chosen, and no further pass.
+  return RunHeapDialog(f.release(), [&](TfKundeValg& d, TModalResult) { d.GetResult(result, file); });
 }
 
 }  // namespace

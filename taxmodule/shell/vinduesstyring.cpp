@@ -30,6 +30,7 @@
 #include "taxmodule/shell/startvinduer.h"
 #include "taxmodule/uskatind.h"
 #include "taxmodule/vinduer.h"
+#include "kit/widgets/heldflag.h"
 
 namespace {
 
@@ -263,11 +264,7 @@ TfTqZediInd* TMainForm::AktivIndtastning() const {
 }
 
 void TMainForm::VisHjaelpEmne(THelpCommand command, long data) {
-  struct TScope {
-    bool& F;
-    explicit TScope(bool& f) : F(f) { F = true; }
-    ~TScope() { F = false; }
-  } scope(HelpInProgress);
+  const THeldFlag scope(HelpInProgress, this);
   Application().HelpCommand(command, data);
 }
 

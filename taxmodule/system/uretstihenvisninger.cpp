@@ -240,11 +240,11 @@ void TfRetStihenvisninger::UpdateOk(bool data, bool row2004, int caret) {
 }
 
 bool VisRetStihenvisninger(const TDataPathFields& s, TDataPathAnswer& answer, QWidget* owner) {
-  std::unique_ptr<TfRetStihenvisninger> dlg(CreateForm<TfRetStihenvisninger>(owner));
+  auto* dlg = CreateForm<TfRetStihenvisninger>(owner);
   dlg->Setup(s.OldArkiv, s.CurArkiv, s.CurData, s.OldData);
-  if (dlg->ShowModal() != TModalResult::mrOk) return false;
-  answer.Fields = dlg->ReadBack();
-  answer.AskAgain = dlg->AskAgain();
-  answer.IniReadOnly = dlg->IniReadOnly();
-  return true;
+  return RunHeapDialogOk(dlg, [&](TfRetStihenvisninger& d) {
+    answer.Fields = d.ReadBack();
+    answer.AskAgain = d.AskAgain();
+    answer.IniReadOnly = d.IniReadOnly();
+  });
 }

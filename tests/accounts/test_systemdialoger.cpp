@@ -19,6 +19,8 @@
 #include "accounts/settings/uprinstd.h"
 #include "accounts/settings/ustdvurd.h"
 #include "accounts/settings/usystemsetup.h"
+#include "accounts/forms/unote.h"
+#include "accounts/output/uplanvlg.h"
 #include "accounts/output/utekster.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
@@ -439,6 +441,24 @@ TEST_F(SettingsDialog, ADialogOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNo
          std::string name = "x";
          const bool ok = static_cast<TfTekster*>(w)->AskName("Ny tekst", "Navn:", name);
          return ok ? name : std::string();
+       }},
+  });
+}
+
+// The note and a plan's choice over a window that is freed while they wait (the module's end):
+// each goes with it and answers nothing, so the list that asked writes no note into what it shows.
+TEST_F(SettingsDialog, AFormOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) {
+  const auto window = [] { return static_cast<QWidget*>(CreateForm<TForm>(nullptr)); };
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"a note", window,
+       [](QWidget* w) {
+         std::vector<std::string> lines = {"første"};
+         return RunNote(w, lines) ? std::string("answered") : std::string();
+       }},
+      {"a plan's choice", window,
+       [](QWidget* w) {
+         int index = 0;
+         return ChoosePlanModal(w, {"Plan A", "Plan B"}, index) ? std::string("answered") : std::string();
        }},
   });
 }

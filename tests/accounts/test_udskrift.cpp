@@ -34,6 +34,7 @@
 #include "base/progpaths.h"
 #include "kit/windows/upopup.h"
 #include "tests/accounts/core/posttestutil.h"
+#include "common/freedwindows.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
 #include "common/officedesktop.h"
@@ -384,6 +385,24 @@ public:
   }
   TTQPrinter Printer;
 };
+
+// The print dialog's own margins and fonts dialogs, the print dialog freed while each waits (the
+// module's end): each goes with it, and the fonts' routine rebuilds nothing of the freed dialog.
+TEST_F(PrintDialog, ItsOwnDialogsGoWithItWhenItIsFreedWhileTheyWait) {
+  Saved({"Formueopgørelse - Person 1"});
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"the margins", [this] { return static_cast<QWidget*>(Dialog().release()); },
+       [](QWidget* w) {
+         static_cast<TfPrintDlg*>(w)->MargBtnClick();
+         return std::string();
+       }},
+      {"the fonts", [this] { return static_cast<QWidget*>(Dialog().release()); },
+       [](QWidget* w) {
+         static_cast<TfPrintDlg*>(w)->FontBtnClick();
+         return std::string();
+       }},
+  });
+}
 
 TEST_F(PrintDialog, TheListsComeFromTheSavedSelectionTheStatementsAndTheTexts) {
   StandardText("Forside", "{\\rtf1 Forside}");

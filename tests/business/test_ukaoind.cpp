@@ -2,6 +2,7 @@
 // from the three items or from a specification, the locks of a given specification and of a
 // person without a business, the check of the months, and the specification refused on closing.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstring>
@@ -70,6 +71,34 @@ protected:
     EXPECT_FALSE(f.SpecOpen);
   }
 };
+
+// The specification stands over the main window, not over the KAO window: the KAO window freed
+// while it waits (the program's end frees the entry windows first) takes nothing from it. The
+// dialog goes unread and the routine touches nothing of the freed window.
+TEST_F(KAOindTest, TheWindowFreedUnderItsSpecificationTakesNothingFromIt) {
+  Par(12);
+  QPointer<TfKAOind> f = &KAO();
+  ASSERT_TRUE(f->Grid.SetActiveCell(2, 1));
+  const bool angivet = Form->Virk.Person(1).KAOSpecPrimoAngivet;
+  const double aktiver = Form->Virk.Person(1).KAOErhvervsaktiverPrimo;
+  bool shown = false;
+  QTimer free;
+  // The window goes first; then the user's OK in the dialog still shown.
+  QObject::connect(&free, &QTimer::timeout, [&] {
+    TfKAOSpec* d = OpenSpec();
+    if (!d) return;
+    shown = true;
+    if (f) delete f.data();
+    else d->SetModalResult(TModalResult::mrOk);
+  });
+  free.start(20);
+  f->SpecBtnClick();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_EQ(OpenSpec(), nullptr) << "the specification outlived the window that asked for it";
+  EXPECT_EQ(Form->Virk.Person(1).KAOSpecPrimoAngivet, angivet);
+  EXPECT_EQ(Form->Virk.Person(1).KAOErhvervsaktiverPrimo, aktiver);
+}
 
 TEST_F(KAOindTest, SpecificationFixesTheOpeningItems) {
   struct {

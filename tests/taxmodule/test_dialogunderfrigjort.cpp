@@ -14,9 +14,62 @@
 #include "taxmodule/customers/ukundevalg.h"
 #include "taxmodule/exchange/uimportk.h"
 #include "taxmodule/shell/standarddialoger.h"
+#include "taxmodule/customers/uloeblstdlg.h"
 #include "taxmodule/system/uretstihenvisninger.h"
 
 namespace {
+
+// The program's own forms run modally over a window that is freed while they wait: each goes
+// with its window, and the routine that ran it answers nothing and touches nothing of it after.
+TEST_F(ShellTest, AFormOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) {
+  const auto liste = [&] {
+    return static_cast<QWidget*>(CreateForm<TfKundeValg>(nullptr, "ab", "KV:Zazi 2009", 1, '9', "2009",
+                                                         Dir.RootFile(""), Dir.DataFolder(), "", "", false));
+  };
+  const auto plain = [] { return static_cast<QWidget*>(CreateForm<TForm>(nullptr)); };
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"the customer list's search", liste,
+       [](QWidget* w) {
+         static_cast<TfKundeValg*>(w)->Search();
+         return std::string();
+       }},
+      {"the customer list's delete choice", liste,
+       [](QWidget* w) {
+         TSletValg valg = TSletValg::AlleAar;
+         return static_cast<TfKundeValg*>(w)->Core().AskSletValg("Hansen", true, true, valg) ? std::string("answered")
+                                                                                              : std::string();
+       }},
+      {"the serial numbers of a customer over its list", liste,
+       [](QWidget* w) { return static_cast<TfKundeValg*>(w)->Core().ChooseLoebeNumre("Slet", true, {"1#a", "2#b"}); }},
+      {"the serial numbers over another window", plain,
+       [](QWidget* w) { return RunLoebLstDlg(w, "Vælg", false, {"1#a"}); }},
+      {"the data-path check", plain,
+       [](QWidget* w) {
+         TDataPathAnswer svar;
+         return VisRetStihenvisninger(TDataPathFields{}, svar, w) ? std::string("answered") : std::string();
+       }},
+  });
+}
+
+// The main window's own dialogs, the main window freed while each waits (the program's end).
+TEST_F(ShellTest, AMainWindowsDialogGoesWithItWhenItIsFreedWhileItWaits) {
+  const auto main = [&] {
+    MakeForm();
+    return static_cast<QWidget*>(Form.release());
+  };
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"the editor", main,
+       [](QWidget* w) {
+         static_cast<TMainForm*>(w)->meEditorClick();
+         return std::string();
+       }},
+      {"the firm's details", main,
+       [](QWidget* w) {
+         static_cast<TMainForm*>(w)->mFirmaOplClick();
+         return std::string();
+       }},
+  });
+}
 
 TEST_F(ShellTest, ADialogOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) {
   // The program's own "Gem som" dialog; the test's other windows stay as the fixture has them.

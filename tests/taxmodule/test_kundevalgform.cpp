@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +29,7 @@
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
+#include "taxmodule/customers/udeletedlg.h"
 #include "taxmodule/customers/ukundevalg.h"
 #include "taxmodule/customers/useek.h"
 
@@ -178,6 +181,40 @@ TEST_F(KundeValgForm, MarksChooseTheCustomersOfACommand) {
   EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"2001"}));
   f->ClearMarks();
   EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"1003"}));
+}
+
+// Three customers marked and deleted, the first one's "Ja" given, and the list freed (the program's
+// end) while the second one's question waits: the deletion stops there and the customers after it
+// keep their files.
+TEST_F(KundeValgForm, DeletingSeveralStopsWhenTheListIsFreedUnderAQuestion) {
+  QPointer<TfKundeValg> f = Form().release();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  for (int r : {0, 1, 2}) f->ToggleMark(r);
+  ASSERT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"1001", "1002", "1003"}));
+  int questions = 0;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* choice = qobject_cast<TfDeleteDlg*>(modal); choice && choice->ModalResult() == TModalResult::mrNone) {
+      choice->radAll->setChecked(true);
+      choice->SetModalResult(TModalResult::mrOk);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+      if (++questions == 1) {
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+      } else {
+        delete f.data();
+      }
+    }
+  });
+  answer.start(20);
+  f->DeleteKunder();
+  EXPECT_TRUE(f.isNull());
+  EXPECT_EQ(questions, 2);
+  EXPECT_FALSE(fs::exists(Data() + "2009/1001.9D1"));
+  EXPECT_TRUE(fs::exists(Data() + "2009/1002.9D1"));
+  EXPECT_TRUE(fs::exists(Data() + "2009/1003.9D1")) << "the deletion went on after its list was freed";
 }
 
 TEST_F(KundeValgForm, OpenGivesTheFileAndTheArchiveListClosesCancelled) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/freedwindows.h"
 #include "indtastningfixture.h"
 #include "kit/entry/utabind.h"
 #include "base/tpstring.h"
@@ -313,6 +314,37 @@ TEST_F(PersIndTest, SubSpecificationsOfTheThreeKinds) {
     s->TQOk1Click();
   }));
   EXPECT_EQ(Felt("0302", 1, 1), 9200);
+}
+
+// Each kind of sub-specification over the entry window, the window freed while it waits (the
+// program's end): the specification goes with it, and the window's routine touches nothing of it
+// after, nor writes the field.
+TEST_F(PersIndTest, ASubSpecificationOverTheWindowFreedWhileItWaitsGoesWithIt) {
+  MakeKunde(PartYear1, 1, 0);
+  const struct {
+    const char* Name;
+    int TextNo, Page;
+  } cases[] = {
+      {"the general specification", 416, 1},
+      {"the contributions' specification", 7201, 0},
+      {"the income-and-tax specification", 302, 0},
+  };
+  std::vector<TDialogOverWindow> table;
+  for (const auto& c : cases)
+    table.push_back({c.Name,
+                     [this, c] {
+                       TfPersInd& f = Pers();
+                       const int row = Row(f, c.TextNo, c.Page);
+                       QApplication::processEvents();
+                       EXPECT_TRUE(f.Grid().SetActiveCell(row, 2));
+                       return static_cast<QWidget*>(&f);
+                     },
+                     [](QWidget* w) {
+                       static_cast<TfPersInd*>(w)->WMOpenSubSpec();
+                       return std::string();
+                     }});
+  ExpectNoAnswerWhenFreedUnderTheDialog(table);
+  EXPECT_EQ(Felt("0416", 1, 1), 0);
 }
 
 TEST_F(PersIndTest, TheCheckBoxOfField228UnderPreliminaryTaxOpensNothing) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/freedwindows.h"
 #include "common/qtapp.h"
 #include "kit/windows/ccalc.h"
 #include "kit/widgets/application.h"
@@ -113,6 +114,36 @@ TEST(FjernTilknytning, OneAndTwoProperties) {
             "Der er 1 ejendom, hvor person 1 er tilknyttet til dette land.\n\nØnsker du at fjerne tilknytningen?");
   EXPECT_EQ(FjernTilknytningTekst(2, 0),
             "Der er 2 ejendomme, der er tilknyttet til dette land.\n\nØnsker du at fjerne tilknytningen?");
+}
+
+// A line form or the country list over the overview, and the overview freed while it waits (the
+// module's end): the form goes with it, and the overview's routine touches nothing of it after.
+TEST_F(UdlandKomponenter, AFormOverTheOverviewFreedWhileItWaitsGoesWithIt) {
+  MakeKunde(nullptr);
+  const struct {
+    const char* Name;
+    int Line;
+    bool Country;
+  } cases[] = {
+      {"the wage line's form", 1, false},
+      {"a property abroad's form", 4, false},
+      {"a country line's list of countries", 5, true},
+  };
+  std::vector<TDialogOverWindow> table;
+  for (const auto& c : cases)
+    table.push_back({c.Name,
+                     [this, c] {
+                       auto w = Oversigt();
+                       Tick(*w, 1, c.Line, true);
+                       w->SelectLine(c.Line);
+                       return static_cast<QWidget*>(w.release());
+                     },
+                     [c](QWidget* w) {
+                       auto* o = static_cast<TfUnderUdland1*>(w);
+                       c.Country ? o->LandBtnClick() : o->IndOplBtnClick();
+                       return std::string();
+                     }});
+  ExpectNoAnswerWhenFreedUnderTheDialog(table);
 }
 
 TEST_F(UdlandKomponenter, CountryRoundTrip) {
