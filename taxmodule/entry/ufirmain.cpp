@@ -1003,31 +1003,36 @@ void TfFirmaInd::RebuildAfterDependencyRemoved() {
 void TfFirmaInd::VirkStartBtnClick() {
   if (!Main) return;
   const char* const items[] = {"actOpen", "actSave", "actNew"};
-  auto enable = [this, &items](bool on) {
-    VirkStartBtn->setEnabled(on);
-    for (const char* n : items)
-      if (QAction* a = Main->Handling(n)) a->setEnabled(on);
+  // The main window's items come back also where this window went during the run.
+  auto enable = [main = QPointer<TMainForm>(Main), knap = QPointer<QWidget>(VirkStartBtn), &items](bool on) {
+    if (knap) knap->setEnabled(on);
+    if (main)
+      for (const char* n : items)
+        if (QAction* a = main->Handling(n)) a->setEnabled(on);
   };
   enable(false);
   EndEdit();
   if (CellChanged()) StoreRow(false);
   CopyRowsToRecord();
   struct TRestore {
-    TfFirmaInd& F;
+    QPointer<TfFirmaInd> F;
     bool Suppress, CloseChecked;
     std::function<void(bool)> Enable;
     ~TRestore() {
-      F.FSuppressRecheck = Suppress;
-      F.FCloseChecked = CloseChecked;
-      F.StoreRow(false);
+      if (F) {
+        F->FSuppressRecheck = Suppress;
+        F->FCloseChecked = CloseChecked;
+        F->StoreRow(false);
+      }
       Enable(true);
     }
-  } restore{*this, FSuppressRecheck, FCloseChecked, enable};
+  } restore{this, FSuppressRecheck, FCloseChecked, enable};
   FSuppressRecheck = true;
   FCloseChecked = false;
-  bool changed = Main->IsDataChanged();
+  TMainForm* const main = Main;
+  bool changed = main->IsDataChanged();
   RunBusinessModule(true, changed);
-  if (Main->KundeOk) Main->SetDataChanged(changed);
+  if (restore.F && main->KundeOk) main->SetDataChanged(changed);
 }
 
 void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
@@ -1046,9 +1051,11 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
   const int tab = TabControl->TabIndex();
   Main->SetDataChanged(true);
   bool started = false, ran = false;
+  // The window may be freed while the module runs (the program's end, a logout): what follows the
+  // run then touches nothing of it.
+  const QPointer<TfFirmaInd> self(this);
   {
     TMainForm* const main = Main;
-    const QPointer<TfFirmaInd> self(this);
     const THeldFlag run(main->ModulKoerer(), main, [main, self, fromWindow, maximised] {
       main->show();
       main->AabnVinduerEfterModul();
@@ -1084,6 +1091,7 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       k->AfhVirksomhedsmodul = oldDependent;
     }
   }
+  if (!self) return;
   // A customer that could not be read back has been closed.
   if (!Main->KundeOk || !Kunde->RecordsExist()) return;
   if (started && ran) {

@@ -576,6 +576,25 @@ TEST_F(FirmaModulTest, KeysDuringTheModulesRunCloseNothingAndStartNoItem) {
   EXPECT_TRUE(firma.isNull());
 }
 
+// The window freed while its module runs (the program's end, a logout): the run's end touches
+// nothing of it, and the main window's items it had disabled come back.
+TEST_F(FirmaModulTest, TheWindowFreedWhileItsModuleRunsIsLeftAloneAndTheItemsComeBack) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->show();
+  TfFirmaInd& f = OpenFirma();
+  const QPointer<QWidget> firma(&f);
+  Trin("lock;wait 500;afh 1;exit 0");
+  QTimer::singleShot(200, [&] {
+    if (firma) firma->deleteLater();
+  });
+  f.VirkStartBtnClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(firma.isNull());
+  EXPECT_TRUE(VirkModulAktiv(Form->Session)) << "the customer read back";
+  for (const char* n : {"actOpen", "actSave", "actNew"}) EXPECT_TRUE(Form->Handling(n)->isEnabled()) << n;
+}
+
 // The entry windows the start closed come back on the reloaded customer, from the window's
 // button and from the toolbar alike.
 TEST_F(FirmaModulTest, TheWindowsTheStartClosedComeBackOnTheReloadedCustomer) {
