@@ -53,4 +53,3 @@ BENCHMARK(BM_DemoCoupleDetailedComputationToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

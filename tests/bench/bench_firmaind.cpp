@@ -40,4 +40,3 @@ void BM_FirmaIndStoredEdit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirmaIndStoredEdit)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

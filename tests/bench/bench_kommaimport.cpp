@@ -47,4 +47,3 @@ void BM_KommaImport(benchmark::State& state) {
 
 // Both sizes stay below the largest file the import reads (1 MB).
 BENCHMARK(BM_KommaImport)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK_MAIN();

@@ -246,4 +246,3 @@ BENCHMARK(BM_GiftParGulv)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParEjendomToLande)->Unit(benchmark::kMicrosecond);
 // 1 000 customers; 100 for a profile under callgrind that ends in minutes.
 BENCHMARK(BM_BatchBeregning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

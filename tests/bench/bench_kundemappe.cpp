@@ -45,4 +45,3 @@ void BM_KundeMappeLaasAabnGem(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_KundeMappeLaasAabnGem)->Arg(3)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

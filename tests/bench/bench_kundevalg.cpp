@@ -98,4 +98,3 @@ void BM_KundelisteAabn(benchmark::State& state) {
 
 BENCHMARK(BM_KundelisteAabn)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(30000);
 BENCHMARK(BM_KundelisteGenopbyg)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(50000);
-BENCHMARK_MAIN();

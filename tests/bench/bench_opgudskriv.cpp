@@ -51,4 +51,3 @@ BENCHMARK(BM_StatementPrint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -44,4 +44,3 @@ BENCHMARK(BM_ProbeToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

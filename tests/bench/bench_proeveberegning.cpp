@@ -72,4 +72,3 @@ void BM_NettoloenDemoPar(benchmark::State& state) {
 
 BENCHMARK(BM_MarginalKurveDemoPar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NettoloenDemoPar)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -53,4 +53,3 @@ BENCHMARK(BM_DemoCoupleExtendedReturnsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

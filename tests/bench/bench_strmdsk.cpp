@@ -121,4 +121,3 @@ BENCHMARK(BM_SaveSmallObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRecord30K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadRecord30K)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

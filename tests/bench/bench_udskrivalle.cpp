@@ -61,4 +61,3 @@ BENCHMARK(BM_DemoCouplePrintAllToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

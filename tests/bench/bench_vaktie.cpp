@@ -71,4 +71,3 @@ void BM_VAktieStoredEdit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_VAktieStoredEdit)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -73,4 +73,3 @@ void BM_MinimerTopskat(benchmark::State& state) { Simuler(state, true); }
 
 BENCHMARK(BM_PersonligIndkomst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimerTopskat)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -89,4 +89,3 @@ BENCHMARK(BM_GiftParMedUdland);
 
 }  // namespace
 
-BENCHMARK_MAIN();
