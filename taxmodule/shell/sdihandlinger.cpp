@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/inifiles.h"
@@ -348,9 +349,8 @@ QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
     // An entry window at its own place directly below the strip, as each was designed (one over
     // the other, as "Arrangér vinduer" lays them apart); a result view one step down the cascade
     // past the windows shown.
-    bool visning = false;
-    for (const TVisning& v : cVisninger) visning = visning || v.Art == art;
-    PlacerNytVindue(*w, visning);
+    PlacerNytVindue(*w, std::any_of(std::begin(cVisninger), std::end(cVisninger),
+                                    [art](const TVisning& v) { return v.Art == art; }));
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   return w;

@@ -124,28 +124,31 @@ void TMainForm::miArrangeClick() {
 }
 
 void TMainForm::PlacerNytVindue(QWidget& w, bool trappe) {
-  const std::vector<QWidget*> vist = ArrangeredeVinduer(&w);
-  const int step = Trin(*this, vist);
-  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), 20, step);
   // Its own place below the strip (an entry window's frame overlaps the strip's foot), as the
   // frame's while it is not shown; the cascade's steps are counted from there.
   const QPoint eget = w.pos();
-  auto optaget = [&](const QPoint& at) {
-    return std::any_of(vist.begin(), vist.end(), [&](const QWidget* o) {
-      const QPoint d = o->frameGeometry().topLeft() - at;
-      return std::abs(d.x()) < step / 2 && std::abs(d.y()) < step / 2;
-    });
-  };
-  // The first step no window shown stands on (a window closed leaves its step to the next one);
-  // with every step taken, the one "Arrangér vinduer" would lay it on.
-  std::size_t i = 0;
-  while (trappe && i < p.size() && optaget(eget + p[i] - p[0])) ++i;
-  if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
+  QPoint at = eget;
+  if (trappe) {
+    const std::vector<QWidget*> vist = ArrangeredeVinduer(&w);
+    const int step = Trin(*this, vist);
+    const std::vector<QPoint> p = ArrangePositions(frameGeometry(), 20, step);
+    auto optaget = [&](const QPoint& paa) {
+      return std::any_of(vist.begin(), vist.end(), [&](const QWidget* o) {
+        const QPoint d = o->frameGeometry().topLeft() - paa;
+        return std::abs(d.x()) < step / 2 && std::abs(d.y()) < step / 2;
+      });
+    };
+    // The first step no window shown stands on (a window closed leaves its step to the next one);
+    // with every step taken, the one "Arrangér vinduer" would lay it on.
+    std::size_t i = 0;
+    while (i < p.size() && optaget(eget + p[i] - p[0])) ++i;
+    if (i == p.size()) i = std::min(vist.size(), p.size() - 1);
+    at += p[i] - p[0];
+  }
   // Not framed yet, it will have the strip's title and borders. A step right does not push a wide
   // window's title buttons past the work area's edge, as the kit's arrange keeps them in.
   const QRect work = WorkArea();
   const int sider = std::max(0, frameGeometry().width() - width());
-  QPoint at = eget + (p[i] - p[0]);
   at.setX(std::max(work.left(), std::min(at.x(), work.left() + work.width() - w.width() - sider)));
   PlaceFrame(w, at);
   // Made as tall as designed, a window low on a small screen would have its foot, with its buttons,
