@@ -120,8 +120,8 @@ TRest RemoveAbandoned(const std::string& name, const std::string& target) {
 
 // Makes Path's new file at its writing name and holds it, removing what a writer that is gone left
 // there. -1 when a live writer of this host holds the name, or the folder keeps no such locks: the
-// caller then takes a name of its process.
-int CreateWritingTemp(const std::string& path, std::string* temp) {
+// caller then takes a name of its process. *Made gets the new file's state.
+int CreateWritingTemp(const std::string& path, std::string* temp, struct stat* made) {
   const std::string name = WritingName(path, PlatformHostName());
   for (int round = 0; round < 4; ++round) {
     const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -137,8 +137,8 @@ int CreateWritingTemp(const std::string& path, std::string* temp) {
       errno = err;
       return -1;
     }
-    struct stat held{}, named{};
-    if (fstat(fd, &held) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(held, named)) {
+    struct stat named{};
+    if (fstat(fd, made) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(*made, named)) {
       *temp = name;
       return fd;
     }
@@ -156,18 +156,14 @@ bool OfThisHost(const std::string& host, const std::string& here, bool anyFile) 
 
 // Removes the entries of Folder named by ParseOwnedName whose process no longer runs on this host;
 // an empty Prefix: those of any file, and the files at any file's writing name whose writer is
-// gone. *Settled (when given) tells whether none is left that may go later: none of another live
-// process of this host.
-int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random,
-                     bool* settled = nullptr) {
-  if (settled) *settled = false;
+// gone.
+int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random) {
   DIR* d = opendir(folder.c_str());
   if (!d) return 0;
   const std::string here = PlatformHostName(), writing = "." + here + WritingSuffix;
   const bool anyFile = prefix.empty();
   const int self = PlatformProcessId();
   int removed = 0;
-  bool live = false;
   while (const dirent* e = readdir(d)) {
     const std::string entry = e->d_name;
     if (anyFile && entry.size() > writing.size() && entry.ends_with(writing)) {
@@ -179,14 +175,10 @@ int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const
     int pid = 0;
     if (!ParseOwnedName(entry, prefix, suffix, random, host, pid)) continue;
     if (!OfThisHost(host, here, anyFile) || pid == self) continue;
-    if (PlatformProcessAlive(pid)) {
-      live = true;
-      continue;
-    }
+    if (PlatformProcessAlive(pid)) continue;
     if (unlink((folder + "/" + entry).c_str()) == 0) ++removed;
   }
   closedir(d);
-  if (settled) *settled = !live && removed == 0;
   return removed;
 }
 
@@ -211,30 +203,6 @@ bool LookThroughFolderOnce(const std::string& folder, int* removed = nullptr) {
   const int n = RemoveStaleOwned(folder, "", TempSuffix, true);
   if (removed) *removed += n;
   return true;
-}
-
-// The folders found without leftovers of a name, by the folder's state then: a folder gets no new
-// entry without its modification time moving, so while it stands unchanged another look finds
-// none either (an open and the save that follows it look for the same file's).
-struct TOhneRester {
-  std::mutex Laas;
-  struct TFund {
-    std::string Folder, Prefix;
-    dev_t Dev = 0;
-    ino_t Ino = 0;
-    struct timespec Mtime{};
-  };
-  std::vector<TFund> Fund;
-};
-
-TOhneRester& OhneRester() {
-  static TOhneRester o;
-  return o;
-}
-
-bool SameState(const TOhneRester::TFund& f, const struct stat& st) {
-  return f.Dev == st.st_dev && f.Ino == st.st_ino && f.Mtime.tv_sec == st.st_mtim.tv_sec &&
-         f.Mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
 mode_t CurrentUmask() {
@@ -262,9 +230,10 @@ bool GiveToFolderGroup(int fd, const struct stat& parent, const struct stat& ent
 void PlatformShareNewFile(int fd, const std::string& path) {
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat folder{}, file{};
-  if (stat(FolderOf(path).c_str(), &folder) == 0 && fstat(fd, &file) == 0 && GiveToFolderGroup(fd, folder, file))
-    mode |= 0660;
-  fchmod(fd, mode);
+  const bool known = fstat(fd, &file) == 0;
+  if (known && stat(FolderOf(path).c_str(), &folder) == 0 && GiveToFolderGroup(fd, folder, file)) mode |= 0660;
+  // A file made with the mode asked for (0666 under the umask) has it already.
+  if (!known || (file.st_mode & 07777) != mode) fchmod(fd, mode);
 }
 
 void PlatformShareNewFileAt(const std::string& path) {
@@ -288,10 +257,11 @@ void PlatformShareNewFolder(const std::string& path) {
 
 namespace {
 
-bool KeepGroupAndMode(int fd, const struct stat& st) {
+// Made (when given) is the state of the file at Fd: a group it has already is not given again.
+bool KeepGroupAndMode(int fd, const struct stat& st, const struct stat* made = nullptr) {
   if (!S_ISREG(st.st_mode)) return false;
   // The group goes first, as a change of owner clears the set-id bits.
-  (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  if (!made || made->st_gid != st.st_gid) (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
   // Only the read and write bits travel: a data file is never run, and execute, set-id, sticky
   // or world-write bits planted on the old file must not survive another user's save.
   fchmod(fd, st.st_mode & 0664);
@@ -336,25 +306,9 @@ int PlatformCreateOwnedTemp(const std::string& path, std::string* temp) {
   return fd;
 }
 
-int PlatformRemoveStaleTemps(const std::string& path) {
-  const std::string folder = FolderOf(path), prefix = NameOf(path) + ".";
-  struct stat before{};
-  const bool known = stat(folder.c_str(), &before) == 0;
-  TOhneRester& o = OhneRester();
-  if (known) {
-    const std::lock_guard<std::mutex> g(o.Laas);
-    for (const TOhneRester::TFund& f : o.Fund)
-      if (f.Folder == folder && f.Prefix == prefix && SameState(f, before)) return 0;
-  }
-  bool settled = false;
-  const int removed = RemoveStaleOwned(folder, prefix, TempSuffix, true, &settled);
-  if (known && settled) {
-    const std::lock_guard<std::mutex> g(o.Laas);
-    std::erase_if(o.Fund, [&](const TOhneRester::TFund& f) { return f.Folder == folder && f.Prefix == prefix; });
-    constexpr std::size_t cHoejst = 16;
-    if (o.Fund.size() >= cHoejst) o.Fund.erase(o.Fund.begin());
-    o.Fund.push_back({folder, prefix, before.st_dev, before.st_ino, before.st_mtim});
-  }
+int PlatformRemoveFolderLeftoverTemps(const std::string& path) {
+  int removed = 0;
+  LookThroughFolderOnce(FolderOf(path), &removed);
   return removed;
 }
 
@@ -405,7 +359,9 @@ bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
   // What saves that ended midway left: the whole folder looked through at the first save or open
   // there, after that only this file's writing name (CreateWritingTemp).
   LookThroughFolderOnce(FolderOf(Target));
-  Fd = CreateWritingTemp(Target, &Temp);
+  struct stat made{};
+  Fd = CreateWritingTemp(Target, &Temp, &made);
+  const bool madeKnown = Fd >= 0;
   // A live writer of this host has the writing name, or the folder keeps no locks to tell it by.
   if (Fd < 0) Fd = PlatformCreateOwnedTemp(Target, &Temp);
   if (Fd < 0) {
@@ -415,7 +371,7 @@ bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
   }
   // In a folder a group shares, the new file would otherwise fall to the saving user's own group.
   struct stat replaced{};
-  if (replacesFd >= 0 && fstat(replacesFd, &replaced) == 0 && KeepGroupAndMode(Fd, replaced)) {
+  if (replacesFd >= 0 && fstat(replacesFd, &replaced) == 0 && KeepGroupAndMode(Fd, replaced, madeKnown ? &made : nullptr)) {
   } else if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) {
     PlatformShareNewFile(Fd, Target);
   }

@@ -95,15 +95,14 @@ bool PlatformIsLink(const std::string& path);
 // Returns the descriptor (opened read-write) and sets *temp, or -1 with errno.
 int PlatformCreateOwnedTemp(const std::string& path, std::string* temp);
 
-// Removes the temporary files of Path made by PlatformCreateOwnedTemp whose process no longer
-// runs on this host. Files of other hosts, and of live processes, stay. Returns how many went.
-int PlatformRemoveStaleTemps(const std::string& path);
-
 // What saves of Path that ended midway left, looked for at a cost that does not grow with the
 // files in Path's folder: the temporary file at Path's writing name when no writer holds it; and,
 // at this process's first look in the folder, the whole folder looked through for every file's
 // (of either naming, of this host, whose writer is gone). Returns how many went.
 int PlatformRemoveLeftoverTemps(const std::string& path);
+// Only the folder's look of the above, at this process's first look there: for files that are
+// never written at a writing name (lock files, published by a link).
+int PlatformRemoveFolderLeftoverTemps(const std::string& path);
 
 // A work file's name of this host and process, Prefix + HOST.PID + Suffix, for a work file that
 // keeps a name of its own (not Path.….tmp), and the removal of those in Folder whose process no

@@ -126,7 +126,8 @@ bool LockTime(const std::string& text, long long& at) {
 int CreateUnnamed(const std::string& path) {
   const auto slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // (the mode of a new file, under the umask: nobody reaches the file before it is named)
+  return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
 }
 
 // The system makes no unnamed file in that folder (EISDIR: a kernel that predates them).
@@ -200,7 +201,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   // Temporary files of lock attempts whose process died are of no use to anybody; the folder is
   // looked through for them once in a process (a named one is made only where the system makes
   // no file without a name).
-  PlatformRemoveLeftoverTemps(path);
+  PlatformRemoveFolderLeftoverTemps(path);
 
   // A release or take-over by another process can race with us; a few rounds settle it.
   bool unnamed = true;

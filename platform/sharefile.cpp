@@ -22,28 +22,51 @@ namespace {
 constexpr off_t kLockBase = std::numeric_limits<off_t>::max() - 16;
 enum { ByteRead = 0, ByteWrite = 1, ByteDenyRead = 2, ByteDenyWrite = 3 };
 
-bool SetReadLock(int fd, int which) {
-  struct flock fl{};
-  fl.l_type = F_RDLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLockBase + which;
-  fl.l_len = 1;
-  return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+// The bytes of a set (bit N: byte N), a run of neighbours at a time: one call for the run, whose
+// lock or test is that of each of its bytes.
+template <class F>
+bool EachRun(unsigned bytes, F f) {
+  for (int first = 0; first < 4;) {
+    if ((bytes & (1u << first)) == 0) {
+      ++first;
+      continue;
+    }
+    int end = first;
+    while (end < 4 && (bytes & (1u << end)) != 0) ++end;
+    if (!f(first, end - first)) return false;
+    first = end;
+  }
+  return true;
 }
 
-// True when an open other than this one holds the byte.
-bool HeldByOther(int fd, int which, bool* failed) {
-  struct flock fl{};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLockBase + which;
-  fl.l_len = 1;
-  if (fcntl(fd, F_OFD_GETLK, &fl) != 0) {
-    *failed = true;
-    return false;
-  }
-  return fl.l_type != F_UNLCK;
+bool SetReadLocks(int fd, unsigned bytes) {
+  return EachRun(bytes, [fd](int first, int len) {
+    struct flock fl{};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockBase + first;
+    fl.l_len = len;
+    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+  });
 }
+
+// True when an open other than this one holds any of the bytes.
+bool HeldByOther(int fd, unsigned bytes, bool* failed) {
+  bool held = false;
+  EachRun(bytes, [&](int first, int len) {
+    struct flock fl{};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockBase + first;
+    fl.l_len = len;
+    if (fcntl(fd, F_OFD_GETLK, &fl) != 0) *failed = true;
+    else held = fl.l_type != F_UNLCK;
+    return !held && !*failed;
+  });
+  return held && !*failed;
+}
+
+unsigned Byte(bool on, int which) { return on ? 1u << which : 0u; }
 
 int Fail(int fd, int* err, int code) {
   if (fd >= 0) close(fd);
@@ -101,17 +124,17 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
     if (!S_ISREG(st.st_mode)) return Fail(fd, err, EINVAL);  // a FIFO, a device, a socket
     // A regular file's reads and writes never wait, so the flag may stay.
 
-    if ((reads && !SetReadLock(fd, ByteRead)) || (writes && !SetReadLock(fd, ByteWrite)) ||
-        (deniesRead && !SetReadLock(fd, ByteDenyRead)) ||
-        (deniesWrite && !SetReadLock(fd, ByteDenyWrite))) {
+    const unsigned own = Byte(reads, ByteRead) | Byte(writes, ByteWrite) | Byte(deniesRead, ByteDenyRead) |
+                         Byte(deniesWrite, ByteDenyWrite);
+    if (!SetReadLocks(fd, own)) {
       const int e = errno;
       return Fail(fd, err, (e == EAGAIN || e == EACCES) ? PlatformShareConflictError() : e);
     }
     bool failed = false;
-    const bool conflict = (reads && HeldByOther(fd, ByteDenyRead, &failed)) ||
-                          (writes && HeldByOther(fd, ByteDenyWrite, &failed)) ||
-                          (deniesRead && HeldByOther(fd, ByteRead, &failed)) ||
-                          (deniesWrite && HeldByOther(fd, ByteWrite, &failed));
+    const bool conflict = HeldByOther(fd,
+                                      Byte(reads, ByteDenyRead) | Byte(writes, ByteDenyWrite) |
+                                          Byte(deniesRead, ByteRead) | Byte(deniesWrite, ByteWrite),
+                                      &failed);
     if (failed) return Fail(fd, err, errno);
     if (conflict) return Fail(fd, err, PlatformShareConflictError());
 

@@ -236,71 +236,6 @@ TEST(AtomicFile, RefusesANameThatIsNoRegularFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
 }
 
-// Temporary files name their host and process; those of processes that are gone go, others stay.
-TEST(AtomicFile, StaleTemporaryFilesByTheirOwner) {
-  TTempDir dir;
-  const std::string file = (dir.Path / "1234.9D1").string();
-  std::string mine;
-  const int fd = PlatformCreateOwnedTemp(file, &mine);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  waitpid(gone, nullptr, 0);
-  const std::string host = PlatformHostName();
-  struct Case {
-    std::string name;
-    bool stays;
-  };
-  const Case cases[] = {
-      {file + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", false},
-      {file + "." + host + "." + std::to_string(getppid()) + ".Ab12Cd.tmp", true},  // alive
-      {mine, true},                                                                     // this process
-      {file + ".other-host." + std::to_string(gone) + ".Ab12Cd.tmp", true},
-      {file + "." + host + "." + std::to_string(gone) + ".tmp", true},  // not one of ours
-      {(dir.Path / "5678.9D1").string() + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", true},
-  };
-  for (const Case& c : cases) std::ofstream(c.name) << "x";
-  EXPECT_EQ(PlatformRemoveStaleTemps(file), 1);
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
-}
-
-// A second look for a file's leftovers finds what a process that died has left since the first,
-// also one that was still running at the first look.
-TEST(AtomicFile, StaleTemporaryFilesLeftSinceTheLastLook) {
-  const std::string host = PlatformHostName();
-  struct Case {
-    const char* Name;
-    bool RunningAtFirstLook;  // the leftover's process runs, and its file stands, at the first look
-  };
-  const Case cases[] = {{"left after the first look", false}, {"its process ended after the first look", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TTempDir dir;
-    const std::string file = (dir.Path / "1234.9D1").string();
-    std::ofstream(file) << "x";
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      close(go[1]);
-      char b;
-      (void)!read(go[0], &b, 1);
-      _exit(0);
-    }
-    close(go[0]);
-    const std::string left = file + "." + host + "." + std::to_string(child) + ".Ab12Cd.tmp";
-    if (c.RunningAtFirstLook) std::ofstream(left) << "x";
-    EXPECT_EQ(PlatformRemoveStaleTemps(file), 0);
-    EXPECT_EQ(PlatformRemoveStaleTemps(file), 0);  // the same folder, looked at again
-    if (!c.RunningAtFirstLook) std::ofstream(left) << "x";
-    close(go[1]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(PlatformRemoveStaleTemps(file), 1);
-    EXPECT_FALSE(fs::exists(left));
-  }
-}
-
 // A child that writes File through the writer and ends without putting it in place, as a save
 // killed midway does; Temp is its temporary file. A live one (Lever) holds its writer until Ende.
 struct TMidtvejsSkriver {
@@ -383,10 +318,15 @@ TEST(AtomicFile, ASaveKilledMidwayIsFoundByTheFilesNextOpenOrSave) {
 }
 
 // A process's first look in a folder looks through it for what saves of any file there left
-// that ended midway, of this host only; later looks go by their own file's name.
+// that ended midway, of this host only, by the host and process the names tell; later looks go by
+// their own file's name.
 TEST(AtomicFile, TheFirstLookInAFolderFindsEveryFilesLeftovers) {
   TTempDir dir;
   const std::string file = dir.File("1234.9D1");
+  std::string mine;
+  const int fd = PlatformCreateOwnedTemp(file, &mine);
+  ASSERT_GE(fd, 0);
+  close(fd);
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   waitpid(gone, nullptr, 0);
@@ -404,10 +344,13 @@ TEST(AtomicFile, TheFirstLookInAFolderFindsEveryFilesLeftovers) {
       {other + "." + host + "." + std::to_string(getppid()) + ".Ab12Cd.tmp", true},     // alive
       {other + ".other-host." + std::to_string(gone) + ".Ab12Cd.tmp", true},
       {killed.Temp.substr(0, other.size()) + ".other-host" + killed.Temp.substr(other.size() + 1 + host.size()), true},
+      {file + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", false},  // the file's own
+      {mine, true},                                                           // this process's
+      {file + "." + host + "." + std::to_string(gone) + ".tmp", true},        // no name of ours
   };
   for (const Case& c : cases)
     if (!fs::exists(c.name)) std::ofstream(c.name) << "x";
-  EXPECT_EQ(PlatformRemoveLeftoverTemps(file), 2);
+  EXPECT_EQ(PlatformRemoveLeftoverTemps(file), 3);
   for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
 }
 
