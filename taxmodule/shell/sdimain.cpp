@@ -1795,7 +1795,7 @@ bool TMainForm::SaveKundeAs() {
 
 bool TMainForm::KundeFilErstattet(const EKundeFilErstattet& e) {
   // The entries stay in the records; under another name they are saved whole.
-  if (!AskYesNo(std::string(e.what()) + ".\r\n\r\nDine indtastninger er bevaret. Ønsker du at gemme kunden under et "
+  if (!AskYesNo(WithFullStop(e.what()) + "\r\n\r\nDine indtastninger er bevaret. Ønsker du at gemme kunden under et "
                 "andet navn (\"Gem som\")?",
                 false))
     return false;

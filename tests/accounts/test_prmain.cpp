@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "accounts/core/records/anlaeg2pr.h"
 #include "accounts/core/records/bank.h"
@@ -409,6 +411,37 @@ TEST_F(PRModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
     Form->close();
     Form.reset();
   }
+}
+
+// The program's throws carry their sentence's full stop (the fault hook adds it): the refused
+// save and the question at the end say it with one stop, not two. In a process of its own, since
+// the hook, once in, is in for every later throw.
+TEST_F(PRModulTest, TheRefusalOfAProgramsThrowEndsWithOneFullStop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!InstallExceptionHooks()) std::_Exit(3);
+        MakeKunde();
+        Open();
+        if (!Form->CustomerOpen) std::_Exit(4);
+        Form->PR.Kunde().Tekst1.Set("skrevet");
+        WriteFileBytes(Kunde() + ".ny", ReadFileBytes(Kunde()));
+        fs::rename(Kunde() + ".ny", Kunde());
+        Prompt->Messages.clear();
+        Prompt->Questions.clear();
+        Form->SavePRKunde();
+        Prompt->Answers = {TModalResult::mrNo};  // the end without "Gem som"
+        Form->close();
+        const std::string stop = erstatninger::ErstattetTekst(Kunde()) + ", og kunden er ikke gemt i den.\r\n";
+        int told = 0;
+        for (const std::vector<std::string>* said : {&Prompt->Messages, &Prompt->Questions})
+          for (const std::string& m : *said) {
+            std::fprintf(stderr, "said: %s\n", m.c_str());
+            if (m.rfind(stop, 0) == 0) ++told;
+          }
+        std::_Exit(told == 2 && Form->PR.Kunde().Tekst1.Get() == "skrevet" ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "said: ");
 }
 
 // ---- The computation request and the close ----
