@@ -1830,7 +1830,11 @@ bool TMainForm::GemIKundefil() {
     return SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
   } catch (const EKundeFilErstattet& e) {
     SetDataChanged(true);
-    KundeFilErstattet(e);
+    // Asked once for the file that stands there: the windows a module's start or the end closes
+    // together each write, and each would ask again. "Gem" and the close still ask.
+    const TFileIdentity nu = PlatformFileIdentity(KundeSti());
+    if (FErstattetBesvaret && *FErstattetBesvaret == nu) return false;
+    if (!KundeFilErstattet(e)) FErstattetBesvaret = nu;
     return false;
   } catch (const std::exception& e) {
     // A file or folder that cannot be written is the user's to mend, not a fault: told as the

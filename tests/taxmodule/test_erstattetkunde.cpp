@@ -260,6 +260,46 @@ TEST_F(ErstattetKunde, LukAfterARefusedSaveTellsTheReplacementNeverAFault) {
   }
 }
 
+// Three entry windows holding changes closed together ("Luk alle vinduer", as a module's start
+// or the program's end closes them) over a replaced file: the refusal and its "Gem som" are asked
+// once, not once a window; each window's changes stay, and "Gem" asks again.
+TEST_F(ErstattetKunde, WindowsClosedTogetherOverAReplacedFileAskOnce) {
+  RegisterIndtastningsVinduer();
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50033.9D1", 300000, 1);
+  const std::string opened = FilBytes(path);
+  Form.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  Form->show();
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd, TVindueArt::LignInd}) {
+    auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(art));
+    ASSERT_TRUE(w);
+    w->DataChanged = true;
+  }
+  erstatninger::Erstatninger().front().Lav(path, anden, opened);
+  const auto asked = [&] {
+    return std::count_if(Prompt->Questions.begin(), Prompt->Questions.end(), [&](const std::string& q) {
+      return q.rfind(erstatninger::ErstattetTekst(path), 0) == 0;
+    });
+  };
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo, TModalResult::mrNo, TModalResult::mrNo};  // no "Gem som"
+  Form->miCloseAllWindows->trigger();
+  EXPECT_EQ(asked(), 1) << Sagt();
+  EXPECT_TRUE(Form->ChildList.empty());
+  EXPECT_TRUE(Form->IsDataChanged());
+  EXPECT_EQ(Loen(1), 424242);
+  Prompt->Answers = {TModalResult::mrNo};
+  EXPECT_FALSE(Form->SaveKunde());
+  EXPECT_EQ(asked(), 2) << Sagt();
+  EXPECT_EQ(FilBytes(path), anden);
+}
+
 // A customer file deleted while open is written anew whole at "Gem", also after an entry window
 // has written into it: the accounts and business blocks of the customer as opened come back with it.
 TEST_F(ErstattetKunde, ADeletedFileIsWrittenAnewWithEveryBlock) {
