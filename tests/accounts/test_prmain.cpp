@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "accounts/core/records/anlaeg2pr.h"
 #include "accounts/core/records/bank.h"
@@ -22,6 +20,7 @@
 #include "base/regini.h"
 #include "base/strmdsk.h"
 #include "base/exhook.h"
+#include "common/egenproces.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
 #include "common/logudgem.h"
@@ -417,31 +416,29 @@ TEST_F(PRModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
 // save and the question at the end say it with one stop, not two. In a process of its own, since
 // the hook, once in, is in for every later throw.
 TEST_F(PRModulTest, TheRefusalOfAProgramsThrowEndsWithOneFullStop) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        if (!InstallExceptionHooks()) std::_Exit(3);
-        MakeKunde();
-        Open();
-        if (!Form->CustomerOpen) std::_Exit(4);
-        Form->PR.Kunde().Tekst1.Set("skrevet");
-        WriteFileBytes(Kunde() + ".ny", ReadFileBytes(Kunde()));
-        fs::rename(Kunde() + ".ny", Kunde());
-        Prompt->Messages.clear();
-        Prompt->Questions.clear();
-        Form->SavePRKunde();
-        Prompt->Answers = {TModalResult::mrNo};  // the end without "Gem som"
-        Form->close();
-        const std::string stop = erstatninger::ErstattetTekst(Kunde()) + ", og kunden er ikke gemt i den.\r\n";
-        int told = 0;
-        for (const std::vector<std::string>* said : {&Prompt->Messages, &Prompt->Questions})
-          for (const std::string& m : *said) {
-            std::fprintf(stderr, "said: %s\n", m.c_str());
-            if (m.rfind(stop, 0) == 0) ++told;
-          }
-        std::_Exit(told == 2 && Form->PR.Kunde().Tekst1.Get() == "skrevet" ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "said: ");
+  if (!IEgenProces("KV_TEST_FEJLKROG")) {
+    EXPECT_EQ(EgenProces("KV_TEST_FEJLKROG"), 0);
+    return;
+  }
+  ASSERT_TRUE(InstallExceptionHooks());
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  Form->PR.Kunde().Tekst1.Set("skrevet");
+  WriteFileBytes(Kunde() + ".ny", ReadFileBytes(Kunde()));
+  fs::rename(Kunde() + ".ny", Kunde());
+  Prompt->Messages.clear();
+  Prompt->Questions.clear();
+  Form->SavePRKunde();
+  Prompt->Answers = {TModalResult::mrNo};  // the end without "Gem som"
+  Form->close();
+  const std::string stop = erstatninger::ErstattetTekst(Kunde()) + ", og kunden er ikke gemt i den.\r\n";
+  const std::string said = ::testing::PrintToString(Prompt->Messages) + ::testing::PrintToString(Prompt->Questions);
+  ASSERT_EQ(Prompt->Messages.size(), 1u) << said;
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << said;
+  EXPECT_EQ(Prompt->Messages[0].rfind(stop, 0), 0u) << said;
+  EXPECT_EQ(Prompt->Questions[0].rfind(stop, 0), 0u) << said;
+  EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), "skrevet");
 }
 
 // ---- The computation request and the close ----

@@ -4,7 +4,6 @@
 // typed and offers "Gem som", which saves the customer whole under a new name. A file deleted
 // meanwhile is written anew.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +12,7 @@
 
 #include "accounts/core/records/prkunde.h"
 #include "base/exhook.h"
+#include "common/egenproces.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
 #include "common/logudgem.h"
@@ -166,32 +166,31 @@ TEST_F(ErstattetKunde, AFileReplacedDuringTheSaveIsNeitherWrittenIntoNorLost) {
 }
 
 // The program's throws carry their sentence's full stop (the fault hook adds it): "Gem" over a
-// replaced file says the refusal with one stop, not two. Run in a process of its own, since the
+// replaced file says the refusal with one stop, not two. In a process of its own, since the
 // hook, once in, is in for every later throw.
 TEST_F(ErstattetKunde, TheRefusalOfAProgramsThrowEndsWithOneFullStop) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        if (!InstallExceptionHooks()) std::_Exit(3);
-        MakeForm();
-        const std::string path = MakeKunde("50041.9D1", 300000, 1);
-        Form.reset();
-        MakeForm();
-        Form->OpenKunde(path, true);
-        if (!Form->KundeOk) std::_Exit(4);
-        SetLoen(1, 424242);
-        Form->SetDataChanged(true);
-        WriteFileBytes(path + ".ny", FilBytes(path));
-        std::filesystem::rename(path + ".ny", path);
-        Prompt->Questions.clear();
-        Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
-        Form->Handling("actSave")->trigger();
-        const std::string q = Prompt->Questions.empty() ? std::string() : Prompt->Questions[0];
-        std::fprintf(stderr, "asked: %s\n", q.c_str());
-        const bool oneStop = q.rfind(erstatninger::ErstattetTekst(path) + ", og kunden er ikke gemt i den.\r\n", 0) == 0;
-        std::_Exit(oneStop && Loen(1) == 424242 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "asked: ");
+  if (!IEgenProces("KV_TEST_FEJLKROG")) {
+    EXPECT_EQ(EgenProces("KV_TEST_FEJLKROG"), 0);
+    return;
+  }
+  ASSERT_TRUE(InstallExceptionHooks());
+  MakeForm();
+  const std::string path = MakeKunde("50041.9D1", 300000, 1);
+  Form.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  WriteFileBytes(path + ".ny", FilBytes(path));
+  std::filesystem::rename(path + ".ny", path);
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
+  Form->Handling("actSave")->trigger();
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << Sagt();
+  EXPECT_EQ(Prompt->Questions[0].rfind(erstatninger::ErstattetTekst(path) + ", og kunden er ikke gemt i den.\r\n", 0), 0u)
+      << Sagt();
+  EXPECT_EQ(Loen(1), 424242);
 }
 
 // The window's own saves follow one another without a word: each makes the file the open one.
