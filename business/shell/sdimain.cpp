@@ -54,6 +54,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* cSkrivFejl = "Skrivning af kundefil lykkedes ikke";
+constexpr const char* cIkkeGemtVedAfslutning =
+    "Det, der er indtastet i Virksomhedsmodulet, er ikke gemt.\r\n\r\nØnskes Virksomhedsmodulet alligevel "
+    "afsluttet? Det indtastede går da tabt.";
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -622,11 +625,11 @@ void TMainForm::ApproveDisposal(uint8_t first, uint8_t last) {
   }
 }
 
-void TMainForm::StoreAllForms() {
+bool TMainForm::StoreAllForms() {
   for (const std::function<void()>& store : EntryFormStores)
     if (store) store();
   StoredAll = true;
-  SaveVirkKunde();
+  return SaveVirkKunde();
 }
 
 // ---- Closing ----
@@ -646,7 +649,13 @@ void TMainForm::FormCloseQuery(bool& canClose) {
 
 void TMainForm::FormClose(TCloseAction& action) {
   TfTQSDI::FormClose(action);
-  if (ExitCode == 0 && !LoggingOut && CustomerOpen && isEnabled() && CloseChildren() && Changed) StoreAllForms();
+  // Beyond the plain close: after a save that failed (a folder that cannot be written, a full disk),
+  // told already, the module ends only when the user chooses to drop what was typed.
+  if (ExitCode == 0 && !LoggingOut && CustomerOpen && isEnabled() && CloseChildren() && Changed && !StoreAllForms() &&
+      Afvist.empty() && !AskYesNo(cIkkeGemtVedAfslutning, false)) {
+    action = TCloseAction::caNone;
+    return;
+  }
   // Beyond the plain close: a save refused over a file another program replaced would end the
   // module with what was typed in no file, so the user chooses first.
   if (ExitCode == 0 && !LoggingOut && CustomerOpen && !Afvist.empty() && !AfslutEfterAfvist()) {

@@ -110,7 +110,8 @@ public:
   void HideResultForms();
   void ApproveDisposal(uint8_t first, uint8_t last);
   void ReshowComputation();
-  void StoreAllForms();
+  // The open entry windows' stores, then the save; false when the save failed (and was told).
+  bool StoreAllForms();
   // True when the customer may be opened: with "CheckLock" on, the lock file beside the customer
   // file must be the tax module's (this process's parent); otherwise the customer is refused
   // with a warning. No lock file is ever made or removed here.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/exhook.h"
 #include "base/prompt.h"
 #include "data/privdata.h"
 #include "platform/atomicfile.h"
@@ -42,7 +43,7 @@ bool TKundeFilKopi::GenskabHvisSlettet(const std::string& path) const {
 }
 
 std::string AfvistGemTekst(const std::string& fejl, const std::string& modulNavn) {
-  return fejl + ".\r\n\r\nDet, der er indtastet i " + modulNavn +
+  return WithFullStop(fejl) + "\r\n\r\nDet, der er indtastet i " + modulNavn +
          "et, er ikke gemt, men bevaret, og kan gemmes under et andet navn (\"Gem som\"), når modulet afsluttes.";
 }
 
@@ -54,7 +55,7 @@ void NoterAfvistGem(std::string& afvist, const std::string& fejl, const std::str
 
 TAfvistSvar SpoergVedAfvistGem(const std::string& fejl, const std::string& modulNavn) {
   const TModalResult r = Prompt().Ask(
-      fejl + ".\r\n\r\nDet, der er indtastet i " + modulNavn +
+      WithFullStop(fejl) + "\r\n\r\nDet, der er indtastet i " + modulNavn +
           "et, er ikke gemt. Ønsker du at gemme kunden under et andet navn (\"Gem som\")?\r\n\r\nVælg Nej for at "
           "afslutte uden at gemme, Annuller for at fortsætte med kunden.",
       TMsgKind::Warning, TMsgButtons::YesNoCancel, TModalResult::mrYes);

@@ -293,21 +293,20 @@ void TForm::changeEvent(QEvent* e) {
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
+  // Taken only once the close query and the close handler are through: one that raises keeps the
+  // form open, as a raise ended the original's close (Qt would close the window after its error).
+  e->ignore();
   if (IsModal()) {
     // The modal loop runs the close query and hides the form.
-    e->ignore();
     SetModalResult(TModalResult::mrCancel);
     return;
   }
-  if (!CloseQuery()) {
-    e->ignore();
-    return;
-  }
+  if (!CloseQuery()) return;
   TCloseAction action = TCloseAction::caHide;
   FormClose(action);
   switch (action) {
-    case TCloseAction::caNone: e->ignore(); return;
-    case TCloseAction::caMinimize: e->ignore(); showMinimized(); return;
+    case TCloseAction::caNone: return;
+    case TCloseAction::caMinimize: showMinimized(); return;
     case TCloseAction::caFree: e->accept(); deleteLater(); return;
     case TCloseAction::caHide: e->accept(); return;
   }

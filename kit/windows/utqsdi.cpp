@@ -147,10 +147,23 @@ bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
   std::erase_if(children, [&keep](TfTQSDICh* c) { return std::find(keep.begin(), keep.end(), c) != keep.end(); });
   // Each child ends what is being typed in it before it is asked, as its own close box does.
   for (TfTQSDICh* child : children)
-    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;
+    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) {
+      // The window that refused comes forward at the place it named: behind another window the
+      // user would not find it (the original's focus on a form's control brought the form up).
+      if (child->isVisible()) {
+        if (child->isMinimized()) child->showNormal();
+        child->raise();
+        child->activateWindow();
+      }
+      return false;
+    }
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     TfTQSDICh* child = *it;
+    const QPointer<TfTQSDICh> alive(child);
     child->Close();
+    // Unlike the original, a child that stays open after all (its close handler kept it, or
+    // raised) stops the rest: the main window does not close from under it.
+    if (alive && child->isVisible() && !child->isMinimized()) return false;
     auto pos = std::find(ChildList.begin(), ChildList.end(), child);
     if (pos != ChildList.end()) ChildList.erase(pos);
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "taxmodule/shell/filkopi.h"
+#include "base/exhook.h"
 #include "base/prompt.h"
 #include "data/blokejer.h"
 #include "data/gemkunde.h"
@@ -59,7 +60,7 @@ bool TKundeBackup::RestoreKundeBackup(const std::string& folder, const std::stri
   try {
     CheckKundeFilUerstattet(target);
   } catch (const EKundeFilErstattet& e) {
-    ShowWarning(std::string(e.what()) + ".\r\n\r\nÆndringerne er ikke fortrudt i den.");
+    ShowWarning(WithFullStop(e.what()) + "\r\n\r\nÆndringerne er ikke fortrudt i den.");
     return false;
   }
   // The copy is the whole file: put back only when the other modules' blocks in it are still

@@ -1793,9 +1793,26 @@ bool TMainForm::SaveKundeAs() {
   return true;
 }
 
+namespace {
+
+// The customer's save refused for Cause, as every failed write of the file is told.
+std::string KundeFilIkkeSkrevet(const std::string& cause) { return "Skrivning af kundefil lykkedes ikke: " + cause; }
+
+// Why a new file cannot be made at Path: the error of a try to create it (removed again), or EIO
+// when it can be made (the copy failed on its source or while writing).
+int KopiFejl(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? EIO : errno;
+  close(fd);
+  unlink(path.c_str());
+  return EIO;
+}
+
+}  // namespace
+
 bool TMainForm::KundeFilErstattet(const EKundeFilErstattet& e) {
   // The entries stay in the records; under another name they are saved whole.
-  if (!AskYesNo(std::string(e.what()) + ".\r\n\r\nDine indtastninger er bevaret. Ønsker du at gemme kunden under et "
+  if (!AskYesNo(WithFullStop(e.what()) + "\r\n\r\nDine indtastninger er bevaret. Ønsker du at gemme kunden under et "
                 "andet navn (\"Gem som\")?",
                 false))
     return false;
@@ -1813,7 +1830,17 @@ bool TMainForm::GemIKundefil() {
     return SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
   } catch (const EKundeFilErstattet& e) {
     SetDataChanged(true);
-    KundeFilErstattet(e);
+    // Asked once for the file that stands there: the windows a module's start or the end closes
+    // together each write, and each would ask again. "Gem" and the close still ask.
+    const TFileIdentity nu = PlatformFileIdentity(KundeSti());
+    if (FErstattetBesvaret && *FErstattetBesvaret == nu) return false;
+    if (!KundeFilErstattet(e)) FErstattetBesvaret = nu;
+    return false;
+  } catch (const std::exception& e) {
+    // A file or folder that cannot be written is the user's to mend, not a fault: told as the
+    // main window's save tells it, and what was typed stays for the next save.
+    SetDataChanged(true);
+    ShowError(KundeFilIkkeSkrevet(CutAtNul(e.what())));
     return false;
   }
 }
@@ -1840,7 +1867,7 @@ bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   }
   std::error_code fec;
   if (fs::exists(target, fec) && !fs::is_regular_file(target, fec)) {
-    ShowError("Skrivning af kundefil lykkedes ikke: " + folder + name + " er ikke en almindelig fil");
+    ShowError(KundeFilIkkeSkrevet(folder + name + " er ikke en almindelig fil"));
     return false;
   }
   const std::string workFolder = WithSlash(fs::path(target).parent_path().string());
@@ -1857,11 +1884,17 @@ bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   std::error_code ec;
   const bool hasSource = !udenKilde && Exists(source) && fs::file_size(source, ec) > 0;
   bool ok = !hasSource || KopierKundeFil(source, work);
+  if (!ok) {
+    // The copy beside the file was never made: why, in the words of a write of the file itself.
+    ShowError(KundeFilIkkeSkrevet(WriteFailedText(target, KopiFejl(work))));
+    RemoveQuietly(work);
+    return false;
+  }
   try {
     ok = ok && SkrivKundeIKopi(workFolder, workName);
   } catch (const std::exception& e) {
     // The copy holds the file's bytes: damage found in it is the file's, and told as the file's.
-    ShowError("Skrivning af kundefil lykkedes ikke: " + ReplaceAllStr(work, source, e.what()));
+    ShowError(KundeFilIkkeSkrevet(ReplaceAllStr(work, source, e.what())));
     RemoveQuietly(work);
     return false;
   }

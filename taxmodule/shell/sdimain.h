@@ -21,6 +21,7 @@
 #include "data/virklink.h"
 #include "kit/dialogs/actiontypes.h"
 #include "kit/windows/utqsdi.h"
+#include "platform/fileident.h"
 #include "print/prthefo.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/instancechannel.h"
@@ -226,6 +227,9 @@ public:
   // another program replaced since the open is left alone, said so with the offer of "Gem som",
   // and the customer stays changed. False when nothing was written.
   bool GemIKundefil();
+  // The file at the customer's name when an entry window's refused write was answered without
+  // "Gem som": the next windows' writes over the same file keep their changes without asking.
+  std::optional<TFileIdentity> FErstattetBesvaret;
   bool AskSaveChanges(const std::string& question);
   bool CloseChildForms();
   bool CanCloseAllForms();

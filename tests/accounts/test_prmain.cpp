@@ -20,6 +20,7 @@
 #include "base/regini.h"
 #include "base/strmdsk.h"
 #include "base/exhook.h"
+#include "common/egenproces.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
 #include "common/logudgem.h"
@@ -409,6 +410,35 @@ TEST_F(PRModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
     Form->close();
     Form.reset();
   }
+}
+
+// The program's throws carry their sentence's full stop (the fault hook adds it): the refused
+// save and the question at the end say it with one stop, not two. In a process of its own, since
+// the hook, once in, is in for every later throw.
+TEST_F(PRModulTest, TheRefusalOfAProgramsThrowEndsWithOneFullStop) {
+  if (!IEgenProces("KV_TEST_FEJLKROG")) {
+    EXPECT_EQ(EgenProces("KV_TEST_FEJLKROG"), 0);
+    return;
+  }
+  ASSERT_TRUE(InstallExceptionHooks());
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  Form->PR.Kunde().Tekst1.Set("skrevet");
+  WriteFileBytes(Kunde() + ".ny", ReadFileBytes(Kunde()));
+  fs::rename(Kunde() + ".ny", Kunde());
+  Prompt->Messages.clear();
+  Prompt->Questions.clear();
+  Form->SavePRKunde();
+  Prompt->Answers = {TModalResult::mrNo};  // the end without "Gem som"
+  Form->close();
+  const std::string stop = erstatninger::ErstattetTekst(Kunde()) + ", og kunden er ikke gemt i den.\r\n";
+  const std::string said = ::testing::PrintToString(Prompt->Messages) + ::testing::PrintToString(Prompt->Questions);
+  ASSERT_EQ(Prompt->Messages.size(), 1u) << said;
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << said;
+  EXPECT_EQ(Prompt->Messages[0].rfind(stop, 0), 0u) << said;
+  EXPECT_EQ(Prompt->Questions[0].rfind(stop, 0), 0u) << said;
+  EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), "skrevet");
 }
 
 // ---- The computation request and the close ----

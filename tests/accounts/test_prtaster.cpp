@@ -38,6 +38,18 @@ struct PrTasterTest : PRModulTest {
     delete Form->OpenForm(29);
     PRModulTest::TearDown();
   }
+  // The wage form open and active with one line "Løn" typed, its SK number not chosen; null when
+  // it did not come.
+  TfIndLon* LonMedLinje() {
+    Form->OpenEntryForm(cKindLonIndk);
+    auto* f = qobject_cast<TfIndLon*>(Form->OpenForm(cKindLonIndk));
+    if (!f) return nullptr;
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f) || !f->InputGrid.SetActiveCell(1, TfIndLon::ctTekst)) return nullptr;
+    QTest::keyClicks(f->InputTable1, "Løn");
+    QTest::keyClick(f->InputTable1, Qt::Key_Return);
+    return f;
+  }
   int Udskrevet = 0, Vinduesliste = 0;
 };
 
@@ -170,14 +182,8 @@ TEST_F(PrTasterTest, TheSkPickerKeepsItsRowOverTheHelpNotice) {
     QTimer::singleShot(20, &box, [&box] { box.accept(); });
     box.exec();
   };
-  Form->OpenEntryForm(cKindLonIndk);
-  auto* f = qobject_cast<TfIndLon*>(Form->OpenForm(cKindLonIndk));
+  TfIndLon* f = LonMedLinje();
   ASSERT_NE(f, nullptr);
-  f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctTekst));
-  QTest::keyClicks(f->InputTable1, "Løn");
-  QTest::keyClick(f->InputTable1, Qt::Key_Return);
   ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctSkNr));
   int valgt = 0, foer = 0, efter = 0;
   QTimer vagt;
@@ -206,6 +212,29 @@ TEST_F(PrTasterTest, TheSkPickerKeepsItsRowOverTheHelpNotice) {
   EXPECT_EQ(efter, numre[1]);
   EXPECT_EQ(valgt, numre[2]);
   delete f;
+}
+
+// "Udskriv" with a wage line lacking its SK number in a form behind another: nothing is printed,
+// and the form with the line comes forward at the line's SK cell, where the message sends the user.
+TEST_F(PrTasterTest, TheFormThatRefusesToCloseComesForwardAtItsCell) {
+  RegisterIndLonForm();
+  TfIndLon* lon = LonMedLinje();
+  ASSERT_NE(lon, nullptr);
+  Form->OpenEntryForm(cKindKontant);
+  QWidget* kontant = Form->OpenForm(cKindKontant);
+  ASSERT_NE(kontant, nullptr);
+  kontant->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(kontant));
+  Prompt->Messages.clear();
+  Form->Handling("miUdskriv")->trigger();
+  EXPECT_EQ(Udskrevet, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == lon; }, 2000))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+  EXPECT_EQ(lon->InputGrid.ActiveRow(), 1);
+  EXPECT_EQ(lon->InputGrid.ActiveCol(), TfIndLon::ctSkNr);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find("vælg et SK-nummer"), std::string::npos) << Prompt->Messages[0];
+  delete lon;
 }
 
 // Escape from an entry form closes it as "Luk" does, wherever its focus stands: the same for

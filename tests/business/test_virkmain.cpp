@@ -538,6 +538,51 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
   EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
 }
 
+// The module's end when its save into a folder that cannot be written fails: the failure is told,
+// and the module stays open with what was typed unless the user chooses to drop it; once the
+// folder can be written, the end saves it.
+TEST_F(VirkModulTest, TheEndAfterAFailedSaveKeepsTheModuleOpenWithWhatWasTyped) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  for (const bool drop : {false, true}) {
+    SCOPED_TRACE(drop ? "dropped" : "kept");
+    Open();
+    const std::string gammel = ReadFileBytes(Kunde());
+    Form->show();
+    const std::string navn = drop ? "Andet navn" : "Nyt navn";
+    Form->Virk.Virk(1).VirkNavnZedi.Set(navn);
+    Form->Changed = true;
+    fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec);
+    Prompt->Messages.clear();
+    Prompt->Questions.clear();
+    // The disposal not made: end all the same; then the question after the failed save.
+    Prompt->Answers = {TModalResult::mrYes, drop ? TModalResult::mrYes : TModalResult::mrNo};
+    bool closed;
+    {
+      TUnprivilegedFiles user(Dir.Path);
+      user.AllowWrite(Kunde());
+      NoteKundeFilAabnet(Kunde());
+      closed = Form->close();
+    }
+    fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);
+    const std::string said = ::testing::PrintToString(Prompt->Messages) + ::testing::PrintToString(Prompt->Questions);
+    EXPECT_TRUE(Told("Skrivning af kundefil lykkedes ikke")) << said;
+    ASSERT_EQ(Prompt->Questions.size(), 2u) << said;
+    EXPECT_NE(Prompt->Questions[1].find("er ikke gemt"), std::string::npos) << said;
+    EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
+    EXPECT_EQ(closed, drop);
+    if (drop) continue;
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->Virk.Virk(1).VirkNavnZedi.Get(), navn);
+    NoteKundeFilAabnet(Kunde());
+    Prompt->Answers = {TModalResult::mrYes};
+    EXPECT_TRUE(Form->close()) << ::testing::PrintToString(Prompt->Messages);
+    const auto v = ReadVirk();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), navn);
+  }
+}
+
 // The module opened and closed without a change leaves the customer file as the opening left
 // it; once the file holds what the module writes, a visit leaves its bytes as they were.
 TEST_F(VirkModulTest, ClosingWithoutAChangeWritesNothing) {

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "base/exception.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "common/qtapp.h"
@@ -203,6 +204,51 @@ TEST_F(SdiTest, ClosingEndsTheEditInProgressFirst) {
     w->Grid.StopEditing(false);
     w->hide();
   }
+}
+
+// A child whose close query or close handler raises (a write that fails as the window stores
+// what it holds): the error is told, and the window stays open with what it holds, whether its
+// own close box or the main window's close reached it. Qt would close it after the error.
+class TRaisingChild : public TfTQSDICh {
+public:
+  TRaisingChild(bool inQuery) : InQuery(inQuery) {
+    SetName("fRejser");
+    SetBounds(0, 0, 300, 200);
+  }
+  bool InQuery;
+
+protected:
+  void FormCloseQuery(bool& canClose) override {
+    if (InQuery) throw Exception("Filen kan ikke skrives");
+    canClose = true;
+  }
+  void FormClose(TCloseAction& action) override {
+    TfTQSDICh::FormClose(action);
+    if (!InQuery) throw Exception("Filen kan ikke skrives");
+  }
+};
+
+TEST_F(SdiTest, AWindowWhoseCloseRaisesStaysOpen) {
+  for (const bool inQuery : {true, false})
+    for (const bool byMain : {false, true}) {
+      SCOPED_TRACE(std::string(inQuery ? "the close query" : "the close handler") + " raises, closed by " +
+                   (byMain ? "the main window" : "its own close box"));
+      Main->show();
+      TRaisingChild child(inQuery);
+      child.show();
+      QApplication::processEvents();
+      std::vector<std::string> told;
+      Application().OnException = [&told](const std::exception& e) { told.push_back(e.what()); };
+      if (byMain) Main->windowHandle()->close();
+      else child.windowHandle()->close();
+      QApplication::processEvents();
+      EXPECT_EQ(told, std::vector<std::string>{"Filen kan ikke skrives"});
+      EXPECT_TRUE(child.isVisible());
+      EXPECT_TRUE(Main->isVisible());
+      Application().OnException = nullptr;
+      child.InQuery = true;
+      child.hide();
+    }
 }
 
 TEST_F(SdiTest, CloseAllWindowsStopsAtTheFirstRefusal) {

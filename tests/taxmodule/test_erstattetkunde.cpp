@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "accounts/core/records/prkunde.h"
+#include "base/exhook.h"
+#include "common/egenproces.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
 #include "common/logudgem.h"
@@ -163,6 +165,34 @@ TEST_F(ErstattetKunde, AFileReplacedDuringTheSaveIsNeitherWrittenIntoNorLost) {
   PlatformSetStopHook(nullptr);
 }
 
+// The program's throws carry their sentence's full stop (the fault hook adds it): "Gem" over a
+// replaced file says the refusal with one stop, not two. In a process of its own, since the
+// hook, once in, is in for every later throw.
+TEST_F(ErstattetKunde, TheRefusalOfAProgramsThrowEndsWithOneFullStop) {
+  if (!IEgenProces("KV_TEST_FEJLKROG")) {
+    EXPECT_EQ(EgenProces("KV_TEST_FEJLKROG"), 0);
+    return;
+  }
+  ASSERT_TRUE(InstallExceptionHooks());
+  MakeForm();
+  const std::string path = MakeKunde("50041.9D1", 300000, 1);
+  Form.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  WriteFileBytes(path + ".ny", FilBytes(path));
+  std::filesystem::rename(path + ".ny", path);
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
+  Form->Handling("actSave")->trigger();
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << Sagt();
+  EXPECT_EQ(Prompt->Questions[0].rfind(erstatninger::ErstattetTekst(path) + ", og kunden er ikke gemt i den.\r\n", 0), 0u)
+      << Sagt();
+  EXPECT_EQ(Loen(1), 424242);
+}
+
 // The window's own saves follow one another without a word: each makes the file the open one.
 TEST_F(ErstattetKunde, SavesOfTheWindowItselfAndOfItsEntryFormsPass) {
   MakeForm();
@@ -227,6 +257,46 @@ TEST_F(ErstattetKunde, LukAfterARefusedSaveTellsTheReplacementNeverAFault) {
     EXPECT_TRUE(FilBytes(path) == erstattet);
     Form.reset();
   }
+}
+
+// Three entry windows holding changes closed together ("Luk alle vinduer", as a module's start
+// or the program's end closes them) over a replaced file: the refusal and its "Gem som" are asked
+// once, not once a window; each window's changes stay, and "Gem" asks again.
+TEST_F(ErstattetKunde, WindowsClosedTogetherOverAReplacedFileAskOnce) {
+  RegisterIndtastningsVinduer();
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50033.9D1", 300000, 1);
+  const std::string opened = FilBytes(path);
+  Form.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  Form->show();
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd, TVindueArt::LignInd}) {
+    auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(art));
+    ASSERT_TRUE(w);
+    w->DataChanged = true;
+  }
+  erstatninger::Erstatninger().front().Lav(path, anden, opened);
+  const auto asked = [&] {
+    return std::count_if(Prompt->Questions.begin(), Prompt->Questions.end(), [&](const std::string& q) {
+      return q.rfind(erstatninger::ErstattetTekst(path), 0) == 0;
+    });
+  };
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo, TModalResult::mrNo, TModalResult::mrNo};  // no "Gem som"
+  Form->miCloseAllWindows->trigger();
+  EXPECT_EQ(asked(), 1) << Sagt();
+  EXPECT_TRUE(Form->ChildList.empty());
+  EXPECT_TRUE(Form->IsDataChanged());
+  EXPECT_EQ(Loen(1), 424242);
+  Prompt->Answers = {TModalResult::mrNo};
+  EXPECT_FALSE(Form->SaveKunde());
+  EXPECT_EQ(asked(), 2) << Sagt();
+  EXPECT_EQ(FilBytes(path), anden);
 }
 
 // A customer file deleted while open is written anew whole at "Gem", also after an entry window

@@ -13,13 +13,16 @@
 #include <QWindow>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/erstatninger.h"
 #include "common/freedwindows.h"
+#include "common/unprivileged.h"
 #include "indtastningfixture.h"
 #include "kit/widgets/msgdlg.h"
+#include "platform/folders.h"
 #include "taxmodule/entry/uaktind.h"
 #include "taxmodule/entry/upersind.h"
 
@@ -245,6 +248,68 @@ TEST_F(LukkeboksTest, ARefusedWriteAsksTheSharesRemarkOnce) {
     EXPECT_EQ(user.Count("ndret eller erstattet"), 1);
     Form.reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder made read-only by another program while two entry windows hold typing: the
+// main window's close box says in Danish why each write fails (no fault box), and after "Ja" to
+// the save question the program stays open with everything typed; once the folder can be written
+// again, all of it can be saved.
+TEST_F(LukkeboksTest, AFolderThatCannotBeWrittenKeepsTheProgramOpenWithWhatWasTyped) {
+  namespace fs = std::filesystem;
+  MainWindowShown = true;
+  const std::string path = MakeKunde(nullptr);
+  const std::string saved = FilBytes(path);
+  TfPersInd& pers = Open<TfPersInd>(TVindueArt::PersInd);
+  ASSERT_TRUE(Type(pers, pers.FindRowByField(7201), 3, "123456"));
+  TfTqZediInd& kap = Open<TfTqZediInd>(TVindueArt::KapInd);
+  ASSERT_TRUE(Type(kap, 1, 3, "7890"));
+  ASSERT_TRUE(ServeUntil([&] { return QApplication::activeWindow() == &kap; }, 2000));
+  // The process's own temporary folder, made by the superuser, is the user's too.
+  const fs::path temp = PlatformTempFolder();
+  fs::permissions(temp, fs::perms::others_all, fs::perm_options::add);
+  std::vector<std::string> texts;
+  {
+    // The folder alone: the customer's file itself is untouched, so it stays the file opened.
+    const fs::path data = fs::path(path).parent_path();
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(data, write, fs::perm_options::remove);
+    const std::unique_ptr<void, std::function<void(void*)>> back(
+        &texts, [&](void*) { fs::permissions(data, fs::perms::owner_write, fs::perm_options::add); });
+    TUnprivilegedFiles user(Dir.Sandbox.Dir.Path);
+    user.AllowWriteTree(Dir.Sandbox.Dir.Path, {data});
+    TPromptOverride scope(Boxes);
+    TBoxUser answers({{cSaveQuestion, "Ja"}}, 30);
+    TCloseBox box;
+    box.Click(*Form, 20);
+    ServeUntil([&] { return answers.Count(cSaveQuestion) > 0 && !QApplication::activeModalWidget(); }, 4000);
+    ServeUntil([] { return false; }, 300);
+    texts = answers.Texts;
+  }
+  fs::permissions(temp, fs::perms::others_all, fs::perm_options::remove);
+  const std::string said = ::testing::PrintToString(texts);
+  EXPECT_TRUE(Form->isVisible()) << said;
+  EXPECT_TRUE(Form->IsDataChanged());
+  EXPECT_EQ(Felt("1201", 1, 1), 123456);
+  EXPECT_EQ(Felt("0233", 1, 1), 7890);
+  EXPECT_TRUE(FilBytes(path) == saved);
+  EXPECT_EQ(said.find("Memory-adresse"), std::string::npos) << said;
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().rfind("Skrivning af kundefil lykkedes ikke", 0), 0u) << said;
+  EXPECT_NE(texts.back().find("ikke ret til at skrive"), std::string::npos) << said;
+  // Everything typed can be saved: under another name, as the refusal of a file whose rights
+  // were changed meanwhile offers.
+  const std::string ny = Dir.DataFile("10009.9D1");
+  VinduesFabrikker().GemKundeFil = [ny](const std::string&, const std::string&, const std::string&) { return ny; };
+  Prompt->Messages.clear();
+  Prompt->Answers = {TModalResult::mrYes};
+  EXPECT_TRUE(Form->SaveKunde()) << ::testing::PrintToString(Prompt->Messages)
+                                 << ::testing::PrintToString(Prompt->Questions);
+  EXPECT_EQ(GemtFelt(ny, "1201", 1, 1), 123456);
+  EXPECT_EQ(Felt("0233", 1, 1), 7890);
 }
 
 }  // namespace
