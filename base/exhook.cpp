@@ -317,8 +317,6 @@ TKeptDump* KeptFor(const std::exception& e) {
 }  // namespace
 
 void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* offsets, int count) {
-  // A copy thrown again keeps the dump of its first throw.
-  if (KeptFor(e)) return;
   std::vector<uint64_t> kept;
   if (faultOffset) kept.push_back(faultOffset);
   for (int i = 0; i < count && static_cast<int>(kept.size()) < cMaxDumpLines; ++i) {
@@ -329,10 +327,15 @@ void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* of
   const std::string message = WithFullStop(e.what());
   const std::string text = FaultText(message, kept);
   SetMessage(e, message + std::string(1, '\0') + text);
-  TKeptDump& slot = tKept[tKeptNext];
-  tKeptNext = (tKeptNext + 1) % cKept;
-  slot.Object = &e;
-  slot.Dump = text;
+  // Each throw is a new object: a dump kept at its address is an earlier exception's, caught and
+  // freed since, and gives way to this one's.
+  TKeptDump* slot = KeptFor(e);
+  if (!slot) {
+    slot = &tKept[tKeptNext];
+    tKeptNext = (tKeptNext + 1) % cKept;
+  }
+  slot->Object = &e;
+  slot->Dump = text;
 }
 
 std::string StackDumpOf(const std::exception& e) {

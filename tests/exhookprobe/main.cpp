@@ -1,6 +1,6 @@
 // exhookprobe MODE FOLDER [MESSAGE]: meets one kind of fault with the hook installed and the
 // per-user folder FOLDER. Modes: caught (an exception caught and shown), loop (two exceptions
-// reaching the message loop), segv (a fault), terminate (an exception nobody catches); numbers
+// reaching the message loop), reused (two exceptions caught one after the other), segv (a fault), terminate (an exception nobody catches); numbers
 // (the C library's number texts and locale once the application object is made).
 #include <QTimer>
 #include <clocale>
@@ -33,6 +33,19 @@ int main(int argc, char** argv) {
     } catch (const Exception& e) {
       std::printf("shown=%s\n", CutAtNul(e.what()).c_str());
       std::printf("dump=%d\n", StackDumpOf(e).empty() ? 0 : 1);
+    }
+    return 0;
+  }
+  if (mode == "reused") {
+    // Exceptions caught one after the other, each freed before the next is made at its address.
+    for (const std::string& m : {message, message + " igen"}) {
+      try {
+        KastProbeFejl(m);
+      } catch (const Exception& e) {
+        const std::string dump = StackDumpOf(e);
+        std::printf("shown=%s own=%d\n", CutAtNul(e.what()).c_str(),
+                    dump.rfind("Fault : " + CutAtNul(e.what()) + "\r\n", 0) == 0 ? 1 : 0);
+      }
     }
     return 0;
   }

@@ -97,6 +97,13 @@ TEST(FaultHook, ACaughtExceptionShowsItsMessageWithOneFullStop) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("exhookprobe.RIP")));
 }
 
+// The second exception is made where the first lay: it still gets its full stop and a dump of its own.
+TEST(FaultHook, AnExceptionMadeWhereACaughtOneLayGetsItsOwnFullStopAndDump) {
+  TTempDir dir;
+  const TRun run = RunProbe({"reused", dir.Path.string(), "Probefejl"});
+  EXPECT_EQ(run.Out, "shown=Probefejl. own=1\nshown=Probefejl igen. own=1\n");
+}
+
 TEST(FaultHook, ExceptionsReachingTheMessageLoopAreReportedUnderOneHeader) {
   TTempDir dir;
   const TRun run = RunProbe({"loop", dir.Path.string(), "Probefejl"});
