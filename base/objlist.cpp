@@ -28,7 +28,10 @@ void TObjList::LoadItems(TStrmDskObj& stream) {
   }
 }
 
-TObjList::~TObjList() { Clear(true); }
+TObjList::~TObjList() {
+  // Most lists of a customer (a value's lines) are empty: nothing to free then.
+  if (!Items.empty()) Clear(true);
+}
 
 void TObjList::CheckIndex(int32_t index, int32_t limit) const {
   if (index < 0 || index >= limit) throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
