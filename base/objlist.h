@@ -40,7 +40,10 @@ public:
   void AddToOutline(TObjOutline& outline, int32_t level) const override;
 
   int32_t GetCount() const { return static_cast<int32_t>(Items.size()); }
-  TObjBase* GetItem(int32_t index) const;  // a bad index raises ERangeError
+  TObjBase* GetItem(int32_t index) const {  // a bad index raises ERangeError
+    if (index < 0 || index >= GetCount()) IndexError(index);
+    return Items[static_cast<size_t>(index)];
+  }
   TObjBase* GetObjAt(int32_t index) const { return GetItem(index); }
   void SetItem(int32_t index, TObjBase* obj);
   int32_t Add(TObjBase* obj);  // takes ownership
@@ -68,6 +71,7 @@ public:
 protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
   void CheckIndex(int32_t index, int32_t limit) const;
+  [[noreturn]] static void IndexError(int32_t index);
   std::vector<TObjBase*> Items;
 };
 

@@ -231,11 +231,6 @@ void TSDoubFeltObj::InitValue(int person, int kolonne) {
   Values[person - 1][kolonne - 1]->ResetValue();
 }
 
-TSSpcFeltObj& TSDoubFeltObj::GetValue(int person, int kolonne) const {
-  CheckPersonKolonne(person, kolonne);
-  return *Values[person - 1][kolonne - 1];
-}
-
 std::unique_ptr<TSSpcFeltObj> TSDoubFeltObj::SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value) {
   CheckPersonKolonne(person, kolonne);
   KV_REQUIRE(value != nullptr, "a value object is required");

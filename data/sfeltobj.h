@@ -125,7 +125,10 @@ public:
   void InitValues() override;
   void InitValue(int person, int kolonne) override;
 
-  TSSpcFeltObj& GetValue(int person, int kolonne) const;
+  TSSpcFeltObj& GetValue(int person, int kolonne) const {
+    CheckPersonKolonne(person, kolonne);
+    return *Values[person - 1][kolonne - 1];
+  }
   // Puts value in the place and hands the one that stood there back to the caller.
   std::unique_ptr<TSSpcFeltObj> SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value);
 

@@ -55,7 +55,7 @@ bool ErFeltKlasse(const std::type_info& t) {
 
 }  // namespace
 
-TSFeltObj* FeltAf(TObjBase* item) {
+TSFeltObj* FeltAfKlasse(TObjBase* item) {
   // A list holds the field classes themselves: told by their type information, no cast search.
   if (!item) return nullptr;
   if (ErFeltKlasse(typeid(*item))) return static_cast<TSFeltObj*>(item);
