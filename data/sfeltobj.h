@@ -62,8 +62,9 @@ public:
   TObjList Lines;
 };
 
-// An amount and the lines that make it up.
-class TSSpcFeltObj : public TSSpcFelt0Obj {
+// An amount and the lines that make it up. Final: a field frees its four values without a call
+// through the class table.
+class TSSpcFeltObj final : public TSSpcFelt0Obj {
 public:
   TSSpcFeltObj() = default;
   explicit TSSpcFeltObj(TStrmDskObj& s);
