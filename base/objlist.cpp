@@ -28,11 +28,6 @@ void TObjList::LoadItems(TStrmDskObj& stream) {
   }
 }
 
-TObjList::~TObjList() {
-  // Most lists of a customer (a value's lines) are empty: nothing to free then.
-  if (!Items.empty()) Clear(true);
-}
-
 void TObjList::CheckIndex(int32_t index, int32_t limit) const {
   if (index < 0 || index >= limit) IndexError(index);
 }

@@ -23,7 +23,11 @@ class TObjList : public TObjStrmBase {
 public:
   TObjList() = default;
   explicit TObjList(TStrmDskObj& stream);
-  ~TObjList() override;
+  // Most lists of a customer (a value's lines) are empty: nothing to free then, and a value frees
+  // its list without a call.
+  ~TObjList() override {
+    if (!Items.empty()) Clear(true);
+  }
   // The fields of a list's record after its class id, into this empty list: the load
   // constructor's work for a list held in place.
   void LoadItems(TStrmDskObj& stream);

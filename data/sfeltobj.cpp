@@ -51,8 +51,6 @@ bool ErTomVaerdi(const uint8_t* p) { return Ord(p) == cIdSpcFelt && Ord(p + 2) =
 }  // namespace
 
 // ---- TSSpcFelt0Obj ----
-TSSpcFelt0Obj::TSSpcFelt0Obj() = default;
-
 // Every stream reads id 105 as a plain list, so the record loads into the list held here.
 TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   // No lines, as mostly: the list's id and count 0 from the buffer.

@@ -41,7 +41,7 @@ void CopyIntoPlace(const T& fra, std::unique_ptr<P>& til) {
 // A list of specification lines.
 class TSSpcFelt0Obj : public TPrvdBaseObj {
 public:
-  TSSpcFelt0Obj();
+  TSSpcFelt0Obj() = default;
   explicit TSSpcFelt0Obj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSSpcFelt0Obj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt0; }
