@@ -85,6 +85,14 @@ public:
     BufCount += count;
     return true;
   }
+  // The unread bytes the buffer holds from the position on (read mode), for a reader that takes a
+  // record straight from memory; 0 when none are buffered. SkipInBuffer moves past those taken.
+  int32_t BytesInBuffer(const uint8_t*& at) const {
+    if (Mode != ReadMode || NotReady || !DskFile || BufCount <= 0 || BufIndex <= 0) return 0;
+    at = Buffer.get() + BufIndex - 1;
+    return BufCount - BufIndex + 1;
+  }
+  void SkipInBuffer(int32_t count) { BufIndex += count; }
   // GetPos where the buffer alone knows it (no question to the file).
   bool PosInBuffer(int32_t& pos) const {
     if (!DskFile || BufSize <= 0) return false;

@@ -28,15 +28,12 @@ void TObjList::LoadItems(TStrmDskObj& stream) {
   }
 }
 
-TObjList::~TObjList() { Clear(true); }
-
 void TObjList::CheckIndex(int32_t index, int32_t limit) const {
-  if (index < 0 || index >= limit) throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= limit) IndexError(index);
 }
 
-TObjBase* TObjList::GetItem(int32_t index) const {
-  CheckIndex(index, GetCount());
-  return Items[static_cast<size_t>(index)];
+void TObjList::IndexError(int32_t index) {
+  throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
 }
 void TObjList::SetItem(int32_t index, TObjBase* obj) {
   CheckIndex(index, GetCount());

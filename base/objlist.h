@@ -23,7 +23,11 @@ class TObjList : public TObjStrmBase {
 public:
   TObjList() = default;
   explicit TObjList(TStrmDskObj& stream);
-  ~TObjList() override;
+  // Most lists of a customer (a value's lines) are empty: nothing to free then, and a value frees
+  // its list without a call.
+  ~TObjList() override {
+    if (!Items.empty()) Clear(true);
+  }
   // The fields of a list's record after its class id, into this empty list: the load
   // constructor's work for a list held in place.
   void LoadItems(TStrmDskObj& stream);
@@ -40,7 +44,10 @@ public:
   void AddToOutline(TObjOutline& outline, int32_t level) const override;
 
   int32_t GetCount() const { return static_cast<int32_t>(Items.size()); }
-  TObjBase* GetItem(int32_t index) const;  // a bad index raises ERangeError
+  TObjBase* GetItem(int32_t index) const {  // a bad index raises ERangeError
+    if (index < 0 || index >= GetCount()) IndexError(index);
+    return Items[static_cast<size_t>(index)];
+  }
   TObjBase* GetObjAt(int32_t index) const { return GetItem(index); }
   void SetItem(int32_t index, TObjBase* obj);
   int32_t Add(TObjBase* obj);  // takes ownership
@@ -68,6 +75,7 @@ public:
 protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
   void CheckIndex(int32_t index, int32_t limit) const;
+  [[noreturn]] static void IndexError(int32_t index);
   std::vector<TObjBase*> Items;
 };
 

@@ -19,6 +19,8 @@ public:
   // The fields of the record after its class id, into this string: the load constructor's work
   // for a string held in place.
   void LoadBytes(TStrmDskObj& stream);
+  // The same from bytes a reader took from the stream's buffer (at most 255).
+  void LoadBytes(const char* bytes, size_t len) { Bytes.assign(bytes, len); }
   const char* ClassName() const override { return "TObjShortString"; }
   uint16_t GetClassId() const override { return 107; }
   std::string GetTxtName() const override { return ClassName(); }

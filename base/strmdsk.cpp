@@ -540,7 +540,7 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNext() {
     } catch (const ESDIOError& e) {
       throw ESDIdNotFound("TStrmDskObj.ReadNext: Filepod-error:" + std::to_string(e.IoCode), 0);
     }
-  } else if (Mode == ModeRead) {
+  } else if (Mode == ModeRead && !Buffer->PosInBuffer(pos)) {
     try {
       pos = Buffer->GetPos();
     } catch (const EInOutError&) {

@@ -200,6 +200,17 @@ public:
     return obj;
   }
 
+  // The bytes the buffer holds from the position on, for a load constructor that takes records of
+  // a fixed layout nesting Levels deep below it straight from memory: 0 where the records must be
+  // read one by one (a trace or the hook after each record is on, the nesting would reach its
+  // limit, nothing is buffered). A caller takes only records it has checked whole, skips their
+  // bytes by SkipBufferedBytes, and otherwise reads them one by one, which then tells any fault.
+  int32_t BufferedRecordBytes(const uint8_t*& at, int32_t levels) const {
+    if (Mode != ModeRead || !Buffer || LoadTraceOn || AfterReadHook || Depth + levels > MaxLoadDepth) return 0;
+    return Buffer->BytesInBuffer(at);
+  }
+  void SkipBufferedBytes(int32_t count) { Buffer->SkipInBuffer(count); }
+
   // Traces (debugging aids): lines go to the given text stream until switched off.
   void SetSaveTrace(bool on, std::ostream* textFile);
   bool SaveTracing() const { return SaveTraceOn; }

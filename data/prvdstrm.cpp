@@ -1,6 +1,8 @@
 // The customer-container stream: library classes, the container's block classes, then the loaders.
 #include "data/prvdstrm.h"
 
+#include <iterator>
+
 #include "base/exception.h"
 #include "data/kundelist.h"
 #include "data/privdata.h"
@@ -32,16 +34,22 @@ std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s) {
 }
 
 std::unique_ptr<TObjStrmBase> TPrvdStrmObj::CreateObjById(uint16_t id) {
+  TLoaderHit& hit = Hits[id % std::size(Hits)];
+  if (hit.Loader && hit.Id == id && hit.Generation == LoaderGeneration)
+    if (auto obj = hit.Loader->CreateObj(id, *this)) return obj;
   if (auto obj = TStrmDskObj::CreateObjById(id)) return obj;
   if (auto obj = CreateContainerObj(id, *this)) return obj;
   if (LoaderList) {
-    for (int32_t i = 0; i < LoaderList->GetCount(); ++i)
-      if (auto obj = LoaderList->GetLoader(i)->CreateObj(id, *this)) return obj;
+    for (int32_t i = 0; i < LoaderList->GetCount(); ++i) {
+      TPrvdObjLoad* loader = LoaderList->GetLoader(i);
+      if (auto obj = loader->CreateObj(id, *this)) {
+        hit = {id, LoaderGeneration, loader};
+        return obj;
+      }
+    }
   }
   return nullptr;
 }
-
-std::unique_ptr<TObjStrmBase> TPrvdObjLoad::CreateObj(uint16_t, TStrmDskObj&) { return nullptr; }
 
 int32_t TPrvdObjLoad::Register() {
   KV_REQUIRE(LoaderList, "the loader list is created before loaders register");

@@ -12,19 +12,37 @@
 // other ids.
 std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s);
 
+class TPrvdObjLoad;
+
 class TPrvdStrmObj : public TStrmDskObj {
 public:
   // Customer and list files are read and written in large pieces: on a network folder every
   // system call is a round trip.
   TPrvdStrmObj() { BufSize = 65535; }
   std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
+
+private:
+  // The loader that made the last object of an id, while the loader list stands as it was: the
+  // tables asked before it answer by the id alone, so it is asked first for the next object of
+  // that id (a block holds its fields by the hundred).
+  struct TLoaderHit {
+    uint16_t Id = 0;
+    uint64_t Generation = 0;
+    TPrvdObjLoad* Loader = nullptr;
+  };
+  TLoaderHit Hits[16];
 };
 
 // Re-creates the objects of some class ids from a stream; nullptr for ids that are not its own.
 class TPrvdObjLoad : public TObjBase {
 public:
   const char* ClassName() const override { return "TPrvdObjLoad"; }
-  virtual std::unique_ptr<TObjStrmBase> CreateObj(uint16_t classId, TStrmDskObj& stream);
+  // A loader answers by the class id alone: the same id, the same class (or none).
+  virtual std::unique_ptr<TObjStrmBase> CreateObj(uint16_t classId, TStrmDskObj& stream) {
+    (void)classId;
+    (void)stream;
+    return nullptr;
+  }
   // Appends this loader (made with new) to the loader list, which owns it from then on.
   int32_t Register();
 };

@@ -1,6 +1,8 @@
 // Field objects and value objects: load, save, copy, reset and dump.
 #include "data/sfeltobj.h"
 
+#include <cstring>
+
 #include "base/cp1252.h"
 #include "base/fileutil.h"
 #include "base/numdate.h"
@@ -37,13 +39,26 @@ void KopierVaerdi(const TSSpcFeltObj& fra, std::unique_ptr<TSSpcFeltObj>& til) {
   }
 }
 
+// The little-endian word at P, as a class id or count stands in a record.
+uint16_t Ord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// A value without lines, as nearly every value is: its class id, the empty list's id and count 0,
+// and the amount.
+constexpr int32_t cTomVaerdiLaengde = 2 + 2 + 2 + 8;
+
+bool ErTomVaerdi(const uint8_t* p) { return Ord(p) == cIdSpcFelt && Ord(p + 2) == 105 && Ord(p + 4) == 0; }
+
 }  // namespace
 
 // ---- TSSpcFelt0Obj ----
-TSSpcFelt0Obj::TSSpcFelt0Obj() = default;
-
 // Every stream reads id 105 as a plain list, so the record loads into the list held here.
 TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) {
+  // No lines, as mostly: the list's id and count 0 from the buffer.
+  const uint8_t* p = nullptr;
+  if (s.BufferedRecordBytes(p, 1) >= 4 && Ord(p) == 105 && Ord(p + 2) == 0) {
+    s.SkipBufferedBytes(4);
+    return;
+  }
   s.ReadNextIDInPlace(105, [&] { Lines.LoadItems(s); });
 }
 
@@ -111,6 +126,14 @@ TSFeltObj::TSFeltObj() = default;
 
 // Every stream reads id 107 as a plain short string, so the number loads into the one held here.
 TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
+  // The number's record whole in the buffer, as mostly: taken from there.
+  const uint8_t* p = nullptr;
+  const int32_t n = s.BufferedRecordBytes(p, 1);
+  if (n >= 3 && Ord(p) == 107 && n >= 3 + p[2]) {
+    FeltNr.LoadBytes(reinterpret_cast<const char*>(p + 3), p[2]);
+    s.SkipBufferedBytes(3 + p[2]);
+    return;
+  }
   s.ReadNextIDInPlace(107, [&] { FeltNr.LoadBytes(s); });
 }
 
@@ -145,6 +168,20 @@ TSDoubFeltObj::TSDoubFeltObj() {
 }
 
 TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
+  // Four values without lines, as nearly every field has, taken from the buffer; any other the
+  // records one by one.
+  const uint8_t* b = nullptr;
+  if (s.BufferedRecordBytes(b, 2) >= 4 * cTomVaerdiLaengde && ErTomVaerdi(b) && ErTomVaerdi(b + cTomVaerdiLaengde) &&
+      ErTomVaerdi(b + 2 * cTomVaerdiLaengde) && ErTomVaerdi(b + 3 * cTomVaerdiLaengde)) {
+    for (auto& p : Values)
+      for (auto& v : p) {
+        v = std::make_unique<TSSpcFeltObj>();
+        std::memcpy(&v->Amount, b + 6, sizeof v->Amount);
+        b += cTomVaerdiLaengde;
+      }
+    s.SkipBufferedBytes(4 * cTomVaerdiLaengde);
+    return;
+  }
   for (auto& p : Values)
     for (auto& v : p) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
@@ -190,11 +227,6 @@ void TSDoubFeltObj::InitValues() {
 void TSDoubFeltObj::InitValue(int person, int kolonne) {
   CheckPersonKolonne(person, kolonne);
   Values[person - 1][kolonne - 1]->ResetValue();
-}
-
-TSSpcFeltObj& TSDoubFeltObj::GetValue(int person, int kolonne) const {
-  CheckPersonKolonne(person, kolonne);
-  return *Values[person - 1][kolonne - 1];
 }
 
 std::unique_ptr<TSSpcFeltObj> TSDoubFeltObj::SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value) {

@@ -41,7 +41,7 @@ void CopyIntoPlace(const T& fra, std::unique_ptr<P>& til) {
 // A list of specification lines.
 class TSSpcFelt0Obj : public TPrvdBaseObj {
 public:
-  TSSpcFelt0Obj();
+  TSSpcFelt0Obj() = default;
   explicit TSSpcFelt0Obj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSSpcFelt0Obj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt0; }
@@ -62,8 +62,9 @@ public:
   TObjList Lines;
 };
 
-// An amount and the lines that make it up.
-class TSSpcFeltObj : public TSSpcFelt0Obj {
+// An amount and the lines that make it up. Final: a field frees its four values without a call
+// through the class table.
+class TSSpcFeltObj final : public TSSpcFelt0Obj {
 public:
   TSSpcFeltObj() = default;
   explicit TSSpcFeltObj(TStrmDskObj& s);
@@ -125,7 +126,10 @@ public:
   void InitValues() override;
   void InitValue(int person, int kolonne) override;
 
-  TSSpcFeltObj& GetValue(int person, int kolonne) const;
+  TSSpcFeltObj& GetValue(int person, int kolonne) const {
+    CheckPersonKolonne(person, kolonne);
+    return *Values[person - 1][kolonne - 1];
+  }
   // Puts value in the place and hands the one that stood there back to the caller.
   std::unique_ptr<TSSpcFeltObj> SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value);
 

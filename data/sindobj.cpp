@@ -55,7 +55,7 @@ bool ErFeltKlasse(const std::type_info& t) {
 
 }  // namespace
 
-TSFeltObj* FeltAf(TObjBase* item) {
+TSFeltObj* FeltAfKlasse(TObjBase* item) {
   // A list holds the field classes themselves: told by their type information, no cast search.
   if (!item) return nullptr;
   if (ErFeltKlasse(typeid(*item))) return static_cast<TSFeltObj*>(item);
@@ -215,7 +215,7 @@ struct TKopiPladser {
 
   // The place of a number, or -1.
   long Find(const std::string& bytes) const {
-    if (FeltNrIndeks(bytes) >= 0) return FeltNrOpslag(Tabel, bytes) - 1;
+    if (const int k = FeltNrIndeks(bytes); k >= 0) return Tabel[static_cast<std::size_t>(k)] - 1;
     if (Andre.empty()) return -1;
     const auto it = Andre.find(bytes);
     return it == Andre.end() ? -1 : static_cast<long>(it->second);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "base/objlist.h"
 #include "data/feltart.h"
@@ -31,7 +32,12 @@ inline constexpr TFeltDef kNyeFelter100[] = {
     {"8358", TFeltArt::Belob}, {"1135", TFeltArt::Belob}, {"1136", TFeltArt::Belob}, {"1137", TFeltArt::Belob}};
 
 // An item of a field list as a field; nullptr for none or an item of another class.
-TSFeltObj* FeltAf(TObjBase* item);
+TSFeltObj* FeltAfKlasse(TObjBase* item);
+inline TSFeltObj* FeltAf(TObjBase* item) {
+  // Most fields are amounts: told by their type information alone.
+  if (item && &typeid(*item) == &typeid(TSDoubFeltObj)) return static_cast<TSDoubFeltObj*>(item);
+  return FeltAfKlasse(item);
+}
 
 class TSIndObj : public TPrvdBaseObj {
 public:

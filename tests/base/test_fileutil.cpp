@@ -35,6 +35,20 @@ TEST(SubStrInStr, SplitsAndJoins) {
     EXPECT_EQ(s.GetCount(), static_cast<int>(c.parts.size()));
     EXPECT_EQ(s.GetText(), c.text);
   }
+  // A separator of two bytes (one character of the code page in UTF-8): split only where both stand.
+  const struct {
+    const char* text;
+    std::vector<std::string> parts;
+  } wide[] = {
+      {"a¤b", {"a", "b"}},  {"a¤¤b", {"a", "", "b"}}, {"¤", {"", ""}},
+      {"x¤y¤", {"x", "y", ""}}, {"a\xC2" "b\xA4", {"a\xC2" "b\xA4"}},
+  };
+  for (const auto& c : wide) {
+    SCOPED_TRACE(c.text);
+    TSubStrInStr s(std::string_view("¤"), c.text, 255);
+    EXPECT_EQ(s.Parts, c.parts);
+    EXPECT_EQ(s.GetText(), c.text);
+  }
 }
 
 TEST(SubStrInStr, SetSubStrKeepsTheJoinedLengthWithinMaxLen) {

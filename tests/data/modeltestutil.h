@@ -37,13 +37,19 @@ private:
   uint16_t Old;
 };
 
-// Loads one object from record bytes (after a hand-made header).
-inline std::unique_ptr<TObjStrmBase> LoadRecord(const std::string& body) {
-  TTempDir dir;
+// A file of record bytes after a hand-made header, in dir.
+inline std::string BodyFile(const TTempDir& dir, const std::string& body) {
   const std::string path = dir.File("body.dat");
   std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
   h.resize(268, '\0');
   WriteFileBytes(path, h + body);
+  return path;
+}
+
+// Loads one object from record bytes (after a hand-made header).
+inline std::unique_ptr<TObjStrmBase> LoadRecord(const std::string& body) {
+  TTempDir dir;
+  const std::string path = BodyFile(dir, body);
   TModelStrm s;
   s.OpenReadOnly(path);
   s.ReadHeaderStr();

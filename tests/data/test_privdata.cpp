@@ -356,24 +356,28 @@ public:
   int* Asked;
 };
 
+// A customer file whose SKATTILPR block is a TTestObj of Value 42.
+std::string TestObjFile(const TTempDir& dir) {
+  const std::string file = dir.File("a.9D1");
+  TTestObj obj;
+  obj.Value = 42;
+  TPrvdStrmObj s;
+  s.OpenWriteStrm(file);
+  s.WriteHeaderStr(BuildHeaderStr(""));
+  s.AddBookMark(0, "SKATTILPR");
+  obj.Save(s);
+  auto stam = Block("STAMDATA");
+  s.AddBookMark(0, "STAMDATA");
+  stam->Save(s);
+  s.CloseStrm();
+  return file;
+}
+
 }  // namespace
 
 TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
   TTempDir dir;
-  const std::string file = dir.File("a.9D1");
-  TTestObj obj;
-  obj.Value = 42;
-  {
-    TPrvdStrmObj s;
-    s.OpenWriteStrm(file);
-    s.WriteHeaderStr(BuildHeaderStr(""));
-    s.AddBookMark(0, "SKATTILPR");
-    obj.Save(s);
-    auto stam = Block("STAMDATA");
-    s.AddBookMark(0, "STAMDATA");
-    stam->Save(s);
-    s.CloseStrm();
-  }
+  const std::string file = TestObjFile(dir);
   TPrivDataObj access;
   EXPECT_THROW(access.LoadBlock(file, "SKATTILPR"), ESDDamagedFile);  // no loaders yet
   int askedFirst = 0, askedSecond = 0;
@@ -404,6 +408,47 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
   std::filesystem::rename(file + ".ny", file);
   ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
   EXPECT_EQ(askedFirst, 3);
+}
+
+// A stream remembers which loader made an id, yet asks the loaders of the list that stands at each
+// read: one freed or swapped for another is never asked again.
+TEST(PrvdStream, AStreamAsksTheLoadersOfTheListThatStandsNow) {
+  TTempDir dir;
+  const std::string file = TestObjFile(dir);
+  TPrvdStrmObj s;
+  s.OpenReadOnly(file);
+  TStreamCloser closer(s);
+  const auto value = [&] {
+    auto obj = s.ReadBookMark("SKATTILPR");
+    auto* t = dynamic_cast<TTestObj*>(obj.get());
+    return t ? t->Value : -1;
+  };
+  int askedFirst = 0, askedSecond = 0, askedThird = 0;
+  {
+    TPrvdLoaderScope scope;
+    (new TTestLoad(&askedFirst))->Register();
+    EXPECT_EQ(value(), 42);
+    EXPECT_EQ(value(), 42);
+    EXPECT_EQ(askedFirst, 2);
+  }
+  {
+    TPrvdLoaderScope scope;
+    (new TPrvdObjLoad)->Register();
+    (new TTestLoad(&askedSecond))->Register();
+    EXPECT_EQ(value(), 42);
+    // A loader registered later does not take an id from the one before it.
+    (new TTestLoad(&askedThird))->Register();
+    EXPECT_EQ(value(), 42);
+    EXPECT_EQ(askedSecond, 2);
+    EXPECT_EQ(askedThird, 0);
+  }
+  {
+    TPrvdLoaderSwap swap;
+    EXPECT_THROW(value(), ESDIdNotFound);  // no list's loader knows the id
+  }
+  EXPECT_THROW(value(), ESDIdNotFound);
+  EXPECT_EQ(askedFirst, 2);
+  EXPECT_EQ(askedSecond, 2);
 }
 
 TEST(PrvdAccess, TracesWhenAskedFor) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <sstream>
+#include <typeinfo>
 
 #include "base/numdate.h"
 
@@ -221,20 +222,107 @@ TEST(FeltRecords, MembersHeldInPlaceAreTracedAsRecordsOfTheirOwn) {
   std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
   h.resize(268, '\0');
   WriteFileBytes(path, h + RecordOf(f));
-  TModelStrm s;
-  s.OpenReadOnly(path);
-  s.ReadHeaderStr();
-  std::ostringstream trace;
-  s.SetLoadTrace(true, &trace);
-  auto back = s.ReadNext();
-  s.SetLoadTrace(false, nullptr);
-  EXPECT_EQ(RecordOf(*back), RecordOf(f));
   std::string expected = "FILPOS   LEVEL REGID\r\n------   ----- -----\r\n268      0     9060\r\n270      1      107\r\n";
   for (int v = 0; v < 4; ++v) {
     const int pos = 277 + 14 * v;  // each value: its id, an empty list (id, count) and the amount
     expected += std::to_string(pos) + "      1      9050\r\n" + std::to_string(pos + 2) + "      2       105\r\n";
   }
-  EXPECT_EQ(trace.str(), expected);
+  // Read from a buffer too, the records are each traced.
+  for (uint16_t bufSize : {0, 65535}) {
+    SCOPED_TRACE(bufSize);
+    TModelStrm s;
+    s.BufSize = bufSize;
+    s.OpenReadOnly(path);
+    s.ReadHeaderStr();
+    std::ostringstream trace;
+    s.SetLoadTrace(true, &trace);
+    auto back = s.ReadNext();
+    s.SetLoadTrace(false, nullptr);
+    EXPECT_EQ(RecordOf(*back), RecordOf(f));
+    EXPECT_EQ(trace.str(), expected);
+  }
+}
+
+// What a load of one record gives: the record it saves again and where the stream stands, or the
+// error's class, words and position.
+std::string LoadOutcome(const std::string& body, uint16_t bufSize) {
+  TTempDir dir;
+  const std::string path = BodyFile(dir, body);
+  TModelStrm s;
+  s.BufSize = bufSize;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  try {
+    auto obj = s.ReadNext();
+    return "ok " + std::to_string(s.GetStrmPos()) + " " + RecordOf(*obj);
+  } catch (const std::exception& e) {
+    return std::string("fejl ") + typeid(e).name() + " " + e.what() + " " + std::to_string(s.GetStrmPos());
+  }
+}
+
+// Fields are taken from the stream's buffer where their records lie whole in it: whatever the
+// buffer's size and wherever its end falls in a record, a field reads as record by record, and a
+// damaged one is refused in the same words at the same byte.
+TEST(FeltRecords, BufferedLoadGivesWhatTheRecordByRecordLoadGives) {
+  TSDoubFeltObj tom;
+  tom.SetFeltNr("0200");
+  tom.GetValue(1, 1).Amount = 1;
+  tom.GetValue(1, 2).Amount = -2.5;
+  tom.GetValue(2, 1).Amount = 1e12;
+  tom.GetValue(2, 2).Amount = 0.01;
+  const std::string t = RecordOf(tom);  // the number at 2, the values at 9 + 14 * k
+  TSDoubFeltObj linjer;
+  linjer.SetFeltNr("1201");
+  linjer.GetValue(2, 1).AddLine(Line("løn", 10));
+  linjer.GetValue(2, 2).Amount = 3;
+  TSDoubFeltObj langtNr;
+  langtNr.SetFeltNr(std::string(255, '9'));
+  TObjList liste;
+  for (const char* nr : {"0100", "0101", "0102"}) {
+    auto f = std::make_unique<TSDoubFeltObj>();
+    f->SetFeltNr(nr);
+    f->GetValue(2, 2).Amount = 7;
+    liste.Add(f.release());
+  }
+  for (const auto& c : FeltCases()) liste.Add(c.Make().release());
+  const auto erstat = [](std::string r, size_t at, const std::string& med) { return r.replace(at, med.size(), med); };
+  // Lists nested around a field bring its records to the deepest nesting a file may have.
+  const auto indlejret = [&](int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += Le16(105) + Le16(1);
+    return r + t;
+  };
+  const struct {
+    const char* Name;
+    std::string Body;
+  } cases[] = {
+      {"values without lines", t},
+      {"a value with a line", RecordOf(linjer)},
+      {"a number of 255 characters", RecordOf(langtNr)},
+      {"a number of none", erstat(t, 4, std::string(1, '\0')).erase(5, 4)},
+      {"a list of fields of every kind", RecordOf(liste)},
+      {"a negative count reads as no lines", erstat(t, 9 + 14 * 2 + 4, Le16(0xFFFF))},
+      {"the number another record", erstat(t, 2, Le16(112))},
+      {"the third value another class", erstat(t, 9 + 14 * 2, Le16(9049))},
+      {"the last value's lines another record", erstat(t, 9 + 14 * 3 + 2, Le16(107))},
+      {"a line count past the end", erstat(t, 9 + 14 * 3 + 4, Le16(3))},
+      {"the number past the end", t.substr(0, 5)},
+      {"cut inside the last amount", t.substr(0, t.size() - 3)},
+      {"nested to the limit", indlejret(TStrmDskObj::MaxLoadDepth - 3)},
+      {"the lines one level past the limit", indlejret(TStrmDskObj::MaxLoadDepth - 2)},
+      {"the values two levels past the limit", indlejret(TStrmDskObj::MaxLoadDepth - 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string recordByRecord = LoadOutcome(c.Body, 0);
+    for (uint16_t bufSize : {7, 16, 61, 300, 4096, 65535}) {
+      SCOPED_TRACE(bufSize);
+      EXPECT_EQ(LoadOutcome(c.Body, bufSize), recordByRecord);
+    }
+  }
+  EXPECT_EQ(LoadOutcome(t, 65535), "ok " + std::to_string(268 + t.size()) + " " + t);
+  EXPECT_EQ(LoadOutcome(indlejret(TStrmDskObj::MaxLoadDepth - 3), 65535).substr(0, 3), "ok ");
+  EXPECT_EQ(LoadOutcome(indlejret(TStrmDskObj::MaxLoadDepth - 2), 65535).substr(0, 5), "fejl ");
 }
 
 TEST(SpcFelt, LineAccessAtAndPastTheEnd) {
