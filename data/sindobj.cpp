@@ -97,9 +97,19 @@ TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
 }
 
 void TSIndObj::Save(TStrmDskObj& s) const {
-  TPrvdBaseObj::Save(s);
-  Felter->Save(s);
-  Frivillige->Save(s);
+  // The fields' records gathered into one piece: some 600 fields of five records each.
+  TStrmSaveBytes b(s);
+  b.PutId(*this, GetClassId());
+  const auto felt = [](TStrmSaveBytes& into, const TObjStrmBase& item) {
+    const TSFeltObj* f = ErFeltKlasse(typeid(item)) ? static_cast<const TSFeltObj*>(&item)
+                                                    : dynamic_cast<const TSFeltObj*>(&item);
+    if (f) f->SaveInto(into);
+    return f != nullptr;
+  };
+  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveInto(b, felt);
+  else b.SaveObj(*Felter);
+  Frivillige->SaveInto(b);
+  b.Flush();
 }
 
 namespace {
