@@ -23,13 +23,15 @@ constexpr TFeltDef kNyeFelter101[] = {
 constexpr uint16_t cFrivilligeFraVersion = 102;
 constexpr int cIndkomstAar = 2009;
 
+[[noreturn]] void AndenArt(const TSFeltObj& f) {
+  throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() + ") end feltkortet angiver");
+}
+
 template <class T>
-T& As(TSFeltObj& f) {
+inline T& As(TSFeltObj& f) {
   // Mostly the very class: no cast search for it.
   auto* p = typeid(f) == typeid(T) ? static_cast<T*>(&f) : dynamic_cast<T*>(&f);
-  if (!p)
-    throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() +
-                         ") end feltkortet angiver");
+  if (!p) AndenArt(f);
   return *p;
 }
 
@@ -101,8 +103,9 @@ void TSIndObj::Save(TStrmDskObj& s) const {
   TStrmSaveBytes b(s);
   b.PutId(*this, GetClassId());
   const auto felt = [](TStrmSaveBytes& into, const TObjStrmBase& item) {
-    const TSFeltObj* f = ErFeltKlasse(typeid(item)) ? static_cast<const TSFeltObj*>(&item)
-                                                    : dynamic_cast<const TSFeltObj*>(&item);
+    const std::type_info& t = typeid(item);
+    const TSFeltObj* f = &t == &typeid(TSDoubFeltObj) || ErFeltKlasse(t) ? static_cast<const TSFeltObj*>(&item)
+                                                                          : dynamic_cast<const TSFeltObj*>(&item);
     if (f) f->SaveInto(into);
     return f != nullptr;
   };
@@ -266,13 +269,14 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);
         TFeltCelle& c = rec.Belob(sted.Ofs);
-        for (int p = 1; p <= 2; ++p)
-          for (int k = 1; k <= 2; ++k) {
-            if (ToRecord)
-              c.At(p, k).Bel = df.GetValue(p, k).Amount;
-            else
-              df.GetValue(p, k).Amount = c.At(p, k).Bel;
-          }
+        // The cells in the order of the field's values: person 1 columns 1 and 2, then person 2.
+        for (int i = 0; i < 4; ++i) {
+          TSSpcFeltObj& v = *df.Values[i / 2][i % 2];
+          if (ToRecord)
+            c.Celle[i].Bel = v.Amount;
+          else
+            v.Amount = c.Celle[i].Bel;
+        }
         break;
       }
       case TFeltArt::Flag:
