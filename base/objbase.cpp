@@ -70,13 +70,7 @@ std::string TObjStrmBase::AsText() const {
 
 std::unique_ptr<TObjBase> TObjStrmBase::CreateCopy() const { return std::make_unique<TObjStrmBase>(); }
 
-void TObjStrmBase::Save(TStrmDskObj& stream) const {
-  // The label is for the save trace only; formatting it for every object cost more than the save.
-  if (stream.SaveTracing())
-    stream.WriteIdLabel(GetClassId(), " " + ObjHexPtr(this) + " " + ClassName());
-  else
-    stream.WriteId(GetClassId());
-}
+void TObjStrmBase::Save(TStrmDskObj& stream) const { WriteObjId(stream, *this, GetClassId()); }
 
 void TObjStrmBase::SaveTxt(const std::string& name, TObjTxtWriter& writer) const {
   if (writer.Active) TxtBeginGroup(writer, name, GetTxtName());

@@ -106,17 +106,24 @@ void TObjList::InsertItems(int32_t index, TObjList& source, bool makeCopies) {
 }
 
 void TObjList::Save(TStrmDskObj& stream) const {
+  TStrmSaveBytes b(stream);
+  SaveInto(b);
+  b.Flush();
+}
+
+void TObjList::SaveInto(TStrmSaveBytes& b, TPutItem put) const {
   if (GetCount() > cMaxObjListCount) throw ERangeError("TObjList.Save: more than 32767 items");
-  TObjStrmBase::Save(stream);
-  WriteValue(stream, static_cast<int16_t>(GetCount()));
+  b.PutId(*this, GetClassId());
+  b.Put(static_cast<int16_t>(GetCount()));
   for (TObjBase* p : Items) {
     if (!p) {
-      TObjNil().Save(stream);
+      const TObjNil nil;
+      b.PutId(nil, nil.GetClassId());
       continue;
     }
     const TObjStrmBase* s = p->AsStrmBase();
     if (!s) throw Exception(std::string("TObjList.Save:") + p->ClassName());
-    s->Save(stream);
+    if (!put || !put(b, *s)) b.SaveObj(*s);
   }
 }
 

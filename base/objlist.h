@@ -15,6 +15,7 @@ inline constexpr int32_t cMaxObjListCount = 32767;
 
 class TObjString;
 class TObjListSortBase;
+class TStrmSaveBytes;
 
 // An owning, ordered list; saved as a signed 16-bit count and each item's whole record, so one
 // list may hold objects of different classes. Items added are freed with the list; Delete,
@@ -35,6 +36,10 @@ public:
   uint16_t GetClassId() const override { return 105; }
   std::string GetTxtName() const override { return ClassName(); }
   void Save(TStrmDskObj& stream) const override;
+  // The record Save writes, gathered into B: an item for which Put gives true has put its own
+  // record there (a class whose layout Put knows), any other goes by its own Save.
+  using TPutItem = bool (*)(TStrmSaveBytes& b, const TObjStrmBase& item);
+  void SaveInto(TStrmSaveBytes& b, TPutItem put = nullptr) const;
   std::string AsText() const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;

@@ -50,20 +50,25 @@ private:
 };
 
 // The bytes of a file being edited: the in-place operations run here, and the result replaces the
-// file in one step.
+// file in one step. The storage grows without clearing what is then written over (the whole file
+// read in, a block written at its end); only a gap a write leaves behind is cleared.
 class TMemDskFile : public TDskFile {
 public:
   int32_t BlockRead(void* dest, int32_t count) override {
-    const int32_t n = std::max(0, std::min(count, FileSize() - Pos));
-    if (n > 0) std::memcpy(dest, Bytes.data() + Pos, static_cast<size_t>(n));
+    const int32_t n = std::max(0, std::min(count, Len - Pos));
+    if (n > 0) std::memcpy(dest, Store.get() + Pos, static_cast<size_t>(n));
     Pos += n;
     return n;
   }
   int32_t BlockWrite(const void* source, int32_t count) override {
     if (count <= 0) return 0;
     if (static_cast<int64_t>(Pos) + count > std::numeric_limits<int32_t>::max()) throw EInOutError(EFBIG);
-    if (Pos + count > FileSize()) Bytes.resize(static_cast<size_t>(Pos + count));
-    std::memcpy(Bytes.data() + Pos, source, static_cast<size_t>(count));
+    if (Pos + count > Len) {
+      Reserve(Pos + count);
+      if (Pos > Len) std::memset(Store.get() + Len, 0, static_cast<size_t>(Pos - Len));
+      Len = Pos + count;
+    }
+    std::memcpy(Store.get() + Pos, source, static_cast<size_t>(count));
     Pos += count;
     return count;
   }
@@ -72,11 +77,36 @@ public:
     Pos = pos;
   }
   int32_t FilePos() override { return Pos; }
-  int32_t FileSize() override { return static_cast<int32_t>(Bytes.size()); }
-  void Truncate() override { Bytes.resize(static_cast<size_t>(std::min(Pos, FileSize()))); }
-  std::string Bytes;
+  int32_t FileSize() override { return Len; }
+  void Truncate() override { Len = std::min(Pos, Len); }
+
+  // Size bytes to be filled by the caller, with room for Spare more after them.
+  uint8_t* Fill(int32_t size, int32_t spare) {
+    Reserve(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(size) + spare, INT32_MAX)));
+    Len = size;
+    Pos = 0;
+    return Store.get();
+  }
+  // The Size bytes at Pos taken out, the later ones moved down (as DeleteFileBlock does on a file).
+  void Erase(int32_t pos, int32_t size) {
+    std::memmove(Store.get() + pos, Store.get() + pos + size, static_cast<size_t>(Len - pos - size));
+    Len -= size;
+    Pos = Len;
+  }
+  const uint8_t* Data() const { return Store.get(); }
 
 private:
+  void Reserve(int32_t need) {
+    if (need <= Cap) return;
+    const int32_t cap = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(need, 2 * static_cast<int64_t>(Cap)), INT32_MAX));
+    std::unique_ptr<uint8_t[]> store(new uint8_t[static_cast<size_t>(cap)]);
+    if (Len > 0) std::memcpy(store.get(), Store.get(), static_cast<size_t>(Len));
+    Store = std::move(store);
+    Cap = cap;
+  }
+  std::unique_ptr<uint8_t[]> Store;
+  int32_t Cap = 0;
+  int32_t Len = 0;
   int32_t Pos = 0;
 };
 
@@ -116,9 +146,9 @@ void SetStrmMissingText(TStrmMissingText text) { gMissingText = text; }
 
 // ---- short strings ----
 void WriteShortBytes(TStrmDskObj& s, const std::string& bytes) {
-  const uint8_t len = static_cast<uint8_t>(std::min<size_t>(bytes.size(), 255));
-  s.Write(&len, 1);
-  if (len > 0) s.Write(bytes.data(), len);
+  TStrmSaveBytes b(s);
+  b.PutShortBytes(bytes);
+  b.Flush();
 }
 
 std::string ReadShortBytes(TStrmDskObj& s) {
@@ -203,7 +233,9 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::CreateObjById(uint16_t id) {
 // ---- opening and closing ----
 void TStrmDskObj::MakeBuffer(uint8_t mode) {
   bool ok = false;
-  Buffer = std::make_unique<TBuffDskObj>(BufSize, ok);
+  // The bytes of an edit are in memory already: a read among them needs no copy into a buffer.
+  const bool inMemory = mode == TBuffDskObj::ReadMode && dynamic_cast<TMemDskFile*>(DskFile.get());
+  Buffer = std::make_unique<TBuffDskObj>(inMemory ? 0 : BufSize, ok);
   if (!ok) {
     BufSize = 0;
     Buffer = std::make_unique<TBuffDskObj>(0, ok);
@@ -516,6 +548,19 @@ int32_t TStrmDskObj::PeekAt(int32_t pos, void* buffer, int32_t size) {
 }
 
 // ---- objects ----
+void WriteObjId(TStrmDskObj& s, const TObjStrmBase& obj, uint16_t id) {
+  // The label is for the save trace only; formatting it for every object cost more than the save.
+  if (s.SaveTracing())
+    s.WriteIdLabel(id, " " + ObjHexPtr(&obj) + " " + obj.ClassName());
+  else
+    s.WriteId(id);
+}
+
+void TStrmSaveBytes::SaveObj(const TObjStrmBase& obj) {
+  Flush();
+  obj.Save(S);
+}
+
 void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
   if (SaveTraceOn) WrSaveTxt(id, label);
   WriteValue(*this, id);
@@ -870,6 +915,11 @@ bool TStrmDskObj::WriteTail() {
 }
 
 int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
+  // The bytes of an edit move in memory, in one piece.
+  if (auto* mem = dynamic_cast<TMemDskFile*>(&f); mem && pos >= 0 && size >= 0 && pos <= mem->FileSize() - size) {
+    mem->Erase(pos, size);
+    return size;
+  }
   const int32_t oldSize = f.FileSize();
   std::vector<uint8_t> buf(4096);
   int32_t n = 0;
@@ -905,12 +955,13 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     // The file is read, and replaced, as this one open found it.
     auto mem = std::make_unique<TMemDskFile>();
     const int32_t size = DskFile->FileSize();
-    mem->Bytes.resize(static_cast<size_t>(size));
+    // Room for a block that grows a little on its way back.
+    uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
     // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
     int32_t at = 0;
     if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
       Buffer->ReadSeek(0);
-      Buffer->ReadBuf(mem->Bytes.data(), size, at);
+      Buffer->ReadBuf(bytes, size, at);
     }
     if (at < size) DskFile->Seek(at);
     const int fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
@@ -924,7 +975,7 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
       return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
     };
     while (at < size) {
-      const int32_t got = DskFile->BlockRead(mem->Bytes.data() + at, size - at);
+      const int32_t got = DskFile->BlockRead(bytes + at, size - at);
       if (got <= 0) {
         if (!unchanged()) throw ESDFileReplaced(fileName);
         throw EInOutError(EofCode);
@@ -938,10 +989,11 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     MakeBuffer(TBuffDskObj::ReadMode);
     if (edit()) {
       if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
-      const std::string& bytes = static_cast<TMemDskFile&>(*DskFile).Bytes;
+      auto& edited = static_cast<TMemDskFile&>(*DskFile);
       const int held = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
       TAtomicFileWriter out;
-      if (!out.OpenReplacing(target, held, OpenIdentity) || !out.Write(bytes.data(), bytes.size()))
+      if (!out.OpenReplacing(target, held, OpenIdentity) ||
+          !out.Write(edited.Data(), static_cast<std::size_t>(edited.FileSize())))
         throw EInOutError(out.Error());
       PlatformStopPoint("rediger.skrevet", fileName);
       if (!out.Commit()) {

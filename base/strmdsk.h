@@ -2,9 +2,11 @@
 // named blocks ending in a 15-byte trailer that points back to it.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -392,6 +394,73 @@ inline void TStrmDskObj::WriteId(uint16_t id) {
   if (SaveTraceOn) WriteIdLabel(id, "");
   else WriteValue(*this, id);
 }
+
+// The class id of Obj's record, which the save trace notes with the object's place and class.
+void WriteObjId(TStrmDskObj& s, const TObjStrmBase& obj, uint16_t id);
+
+// The small values of a save gathered on the stack and given to the stream in one piece: a record
+// of many small values (a field's number and four amounts) costs one write in place of a dozen.
+// The bytes are those the values' own writes give, in their order; what is not flushed is not
+// written. A record whose layout the caller does not know goes by its own Save (SaveObj).
+class TStrmSaveBytes {
+public:
+  explicit TStrmSaveBytes(TStrmDskObj& s) : S(s) {}
+  TStrmSaveBytes(const TStrmSaveBytes&) = delete;
+  TStrmSaveBytes& operator=(const TStrmSaveBytes&) = delete;
+
+  template <class T>
+  void Put(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, long double>);
+    Room(sizeof v);
+    std::memcpy(Bytes + Len, &v, sizeof v);
+    Len += sizeof v;
+  }
+  // The class id of Obj's record; with the trace on, the trace's line at the id's place.
+  void PutId(const TObjStrmBase& obj, uint16_t id) {
+    if (S.SaveTracing()) {
+      Flush();
+      WriteObjId(S, obj, id);
+    } else {
+      Put(id);
+    }
+  }
+  // Raw Windows-1252 bytes, at most 255, after their length.
+  void PutShortBytes(const std::string& bytes) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 255);
+    Room(n + 1);
+    Bytes[Len] = static_cast<uint8_t>(n);
+    std::memcpy(Bytes + Len + 1, bytes.data(), n);
+    Len += n + 1;
+  }
+  void PutBytes(const void* data, std::size_t n) {
+    if (n > sizeof Bytes) {
+      Flush();
+      S.Write(data, static_cast<int32_t>(n));
+      return;
+    }
+    Room(n);
+    std::memcpy(Bytes + Len, data, n);
+    Len += n;
+  }
+  // An object by its own Save, after what was gathered.
+  void SaveObj(const TObjStrmBase& obj);
+  void Flush() {
+    if (Len == 0) return;
+    const auto n = static_cast<int32_t>(Len);
+    Len = 0;
+    S.Write(Bytes, n);
+  }
+  TStrmDskObj& Stream() { return S; }
+  bool Tracing() const { return S.SaveTracing(); }
+
+private:
+  void Room(std::size_t n) {
+    if (Len + n > sizeof Bytes) Flush();
+  }
+  TStrmDskObj& S;
+  std::size_t Len = 0;
+  uint8_t Bytes[4096];
+};
 
 template <class T>
 std::unique_ptr<T> TStrmDskObj::ReadNextIDAs(uint16_t id) {

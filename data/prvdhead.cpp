@@ -2,7 +2,9 @@
 #include "data/prvdhead.h"
 
 #include <algorithm>
+#include <array>
 
+#include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/substrinstr.h"
 #include "data/privdata.h"
@@ -206,8 +208,42 @@ std::string SetHeaderKindVersion(const std::string& header, uint8_t kind, uint16
   return JoinItems(items);
 }
 
+namespace {
+
+// A header of all thirteen items (every save's after the first) with item Index replaced, as the
+// split and join of SetHeaderKindVersion give it, without them; false for any other header.
+bool SetItemOfFullHeader(const std::string& header, std::size_t index, const std::string& value, std::string& out) {
+  constexpr std::size_t cItems = 13;
+  std::array<std::size_t, cItems + 1> start{};  // where each item begins; one past the end last
+  std::size_t count = 1;
+  for (std::size_t i = 0; i < header.size(); ++i)
+    if (header[i] == PrvdHeaderSeparator) {
+      if (count == cItems) return false;
+      start[count++] = i + 1;
+    }
+  if (header.empty() || count != cItems) return false;
+  start[cItems] = header.size() + 1;
+  const auto item = [&](std::size_t j) {
+    return std::string_view(header).substr(start[j], start[j + 1] - 1 - start[j]);
+  };
+  // The join's limit: the separators and each item's characters.
+  std::size_t len = cItems - 1;
+  for (std::size_t j = 0; j < cItems; ++j) len += Cp1252Length(j == index ? std::string_view(value) : item(j));
+  if (len > PrvdHeaderMaxLen) throw ESSISTooLong("SetSubStr:String too long");
+  out.assign(header, 0, start[index]);
+  out += value;
+  out.append(header, start[index + 1] - 1);
+  return true;
+}
+
+}  // namespace
+
 std::string StampHeaderKindVersion(const std::string& header, uint8_t kind) {
   if (kind > 9) throw ERangeError("StampHeaderKindVersion: block kind " + std::to_string(kind));
+  std::string stamped;
+  if (SetItemOfFullHeader(header, kind == BlockKindContainer ? 1 : kind + 2u, std::to_string(PrvdBlockVersions[kind]),
+                          stamped))
+    return stamped;
   return SetHeaderKindVersion(header, kind, PrvdBlockVersions[kind]);
 }
 

@@ -48,6 +48,16 @@ constexpr int32_t cTomVaerdiLaengde = 2 + 2 + 2 + 8;
 
 bool ErTomVaerdi(const uint8_t* p) { return Ord(p) == cIdSpcFelt && Ord(p + 2) == 105 && Ord(p + 4) == 0; }
 
+// A list of lines into B as its Save writes it; most lists are empty.
+void PutLinjer(TStrmSaveBytes& b, const TObjList& lines) {
+  if (lines.GetCount() != 0) {
+    lines.SaveInto(b);
+    return;
+  }
+  b.PutId(lines, lines.GetClassId());
+  b.Put(static_cast<int16_t>(0));
+}
+
 }  // namespace
 
 // ---- TSSpcFelt0Obj ----
@@ -63,8 +73,14 @@ TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) {
 }
 
 void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
-  TPrvdBaseObj::Save(s);
-  Lines.Save(s);
+  TStrmSaveBytes b(s);
+  SaveInto(b);
+  b.Flush();
+}
+
+void TSSpcFelt0Obj::SaveInto(TStrmSaveBytes& b) const {
+  b.PutId(*this, GetClassId());
+  PutLinjer(b, Lines);
 }
 
 void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
@@ -100,9 +116,36 @@ void TSSpcFelt0Obj::DeleteLine(int index, bool free) {
 // ---- TSSpcFeltObj ----
 TSSpcFeltObj::TSSpcFeltObj(TStrmDskObj& s) : TSSpcFelt0Obj(s) { Amount = ReadValue<double>(s); }
 
-void TSSpcFeltObj::Save(TStrmDskObj& s) const {
-  TSSpcFelt0Obj::Save(s);
-  WriteValue(s, Amount);
+namespace {
+
+// The record of an amount without lines, as SaveInto writes it: its class id, the empty list of
+// lines (its id and count), the amount.
+#pragma pack(push, 1)
+struct TTomVaerdi {
+  uint16_t Id = cIdSpcFelt;
+  uint16_t LinjerId = 105;
+  int16_t Linjer = 0;
+  double Amount = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TTomVaerdi) == 14);
+
+// Most amounts have no lines: the record of one of the value class itself in one piece; false,
+// and nothing put, for any other. Not for a traced save (the trace notes each id at its place).
+inline bool PutTomVaerdi(TStrmSaveBytes& b, const TSSpcFeltObj& v) {
+  if (v.Lines.GetCount() != 0 || !Praecis<TSSpcFeltObj>(v)) return false;
+  TTomVaerdi r;
+  r.Amount = v.Amount;
+  b.Put(r);
+  return true;
+}
+
+}  // namespace
+
+void TSSpcFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  if (!b.Tracing() && PutTomVaerdi(b, *this)) return;
+  TSSpcFelt0Obj::SaveInto(b);
+  b.Put(Amount);
 }
 
 void TSSpcFeltObj::CopyTo(TObjBase& dest) const {
@@ -138,8 +181,16 @@ TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
 }
 
 void TSFeltObj::Save(TStrmDskObj& s) const {
-  TPrvdBaseObj::Save(s);
-  FeltNr.Save(s);
+  TStrmSaveBytes b(s);
+  SaveInto(b);
+  b.Flush();
+}
+
+void TSFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  b.PutId(*this, GetClassId());
+  // The number as its own record (a short string), as FeltNr.Save writes it.
+  b.PutId(FeltNr, FeltNr.GetClassId());
+  b.PutShortBytes(FeltNr.GetBytes());
 }
 
 void TSFeltObj::CopyTo(TObjBase& dest) const {
@@ -186,10 +237,13 @@ TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
     for (auto& v : p) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
 
-void TSDoubFeltObj::Save(TStrmDskObj& s) const {
-  TSFeltObj::Save(s);
+void TSDoubFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  TSFeltObj::SaveInto(b);
+  // Some 2 300 values a save: the plain ones without a call.
+  const bool traced = b.Tracing();
   for (auto& p : Values)
-    for (auto& v : p) v->Save(s);
+    for (auto& v : p)
+      if (traced || !PutTomVaerdi(b, *v)) v->SaveInto(b);
 }
 
 void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
@@ -245,9 +299,9 @@ TSDoubObj::TSDoubObj(TStrmDskObj& s) : TSFeltObj(s) {
   for (auto& v : Values) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
 
-void TSDoubObj::Save(TStrmDskObj& s) const {
-  TSFeltObj::Save(s);
-  for (auto& v : Values) v->Save(s);
+void TSDoubObj::SaveInto(TStrmSaveBytes& b) const {
+  TSFeltObj::SaveInto(b);
+  for (auto& v : Values) v->SaveInto(b);
 }
 
 void TSDoubObj::CopyTo(TObjBase& dest) const {
@@ -293,10 +347,10 @@ TSFrivilligeIndbetalingerAfRestskatObj::TSFrivilligeIndbetalingerAfRestskatObj(T
   for (auto& l : Indbetalinger) l = s.ReadNextIDOf<TSSpcFelt0Obj>(cIdSpcFelt0);
 }
 
-void TSFrivilligeIndbetalingerAfRestskatObj::Save(TStrmDskObj& s) const {
-  TSDoubObj::Save(s);
-  WriteValue(s, RenteSats);
-  for (auto& l : Indbetalinger) l->Save(s);
+void TSFrivilligeIndbetalingerAfRestskatObj::SaveInto(TStrmSaveBytes& b) const {
+  TSDoubObj::SaveInto(b);
+  b.Put(RenteSats);
+  for (auto& l : Indbetalinger) l->SaveInto(b);
 }
 
 void TSFrivilligeIndbetalingerAfRestskatObj::CopyTo(TObjBase& dest) const {
@@ -346,9 +400,9 @@ TSByteValFeltObj::TSByteValFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
   for (auto& v : Value) v = ReadValue<uint8_t>(s);
 }
 
-void TSByteValFeltObj::Save(TStrmDskObj& s) const {
-  TSFeltObj::Save(s);
-  for (auto v : Value) WriteValue(s, v);
+void TSByteValFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  TSFeltObj::SaveInto(b);
+  for (auto v : Value) b.Put(v);
 }
 
 void TSByteValFeltObj::CopyTo(TObjBase& dest) const {
@@ -410,9 +464,9 @@ TSDateFeltObj::TSDateFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
   for (auto& v : Value) v = ReadValue<uint16_t>(s);
 }
 
-void TSDateFeltObj::Save(TStrmDskObj& s) const {
-  TSFeltObj::Save(s);
-  for (auto v : Value) WriteValue(s, v);
+void TSDateFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  TSFeltObj::SaveInto(b);
+  for (auto v : Value) b.Put(v);
 }
 
 void TSDateFeltObj::CopyTo(TObjBase& dest) const {
@@ -454,13 +508,13 @@ TSStrengFeltObj::TSStrengFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
   }
 }
 
-void TSStrengFeltObj::Save(TStrmDskObj& s) const {
-  TSFeltObj::Save(s);
-  for (const auto& b : Bytes) {
+void TSStrengFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  TSFeltObj::SaveInto(b);
+  for (const auto& tekst : Bytes) {
     char block[256] = {};
-    block[0] = static_cast<char>(b.size());
-    b.copy(block + 1, 255);
-    s.Write(block, sizeof block);
+    block[0] = static_cast<char>(tekst.size());
+    tekst.copy(block + 1, 255);
+    b.PutBytes(block, sizeof block);
   }
 }
 

@@ -45,7 +45,9 @@ public:
   explicit TSSpcFelt0Obj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSSpcFelt0Obj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt0; }
-  void Save(TStrmDskObj& s) const override;
+  // Saved by SaveInto, which a field holding the value calls with the bytes it gathers.
+  void Save(TStrmDskObj& s) const final;
+  virtual void SaveInto(TStrmSaveBytes& b) const;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -73,7 +75,7 @@ public:
   static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSSpcFeltObj>(p, size); }
   const char* ClassName() const override { return "TSSpcFeltObj"; }
   uint16_t GetClassId() const override { return cIdSpcFelt; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -92,7 +94,9 @@ public:
   explicit TSFeltObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSFeltObj"; }
   uint16_t GetClassId() const override { return cIdFelt; }
-  void Save(TStrmDskObj& s) const override;
+  // Every field is saved by SaveInto: a list of fields gathers all their records in one piece.
+  void Save(TStrmDskObj& s) const final;
+  virtual void SaveInto(TStrmSaveBytes& b) const;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -118,7 +122,7 @@ public:
   static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSDoubFeltObj>(p, size); }
   const char* ClassName() const override { return "TSDoubFeltObj"; }
   uint16_t GetClassId() const override { return cIdDoubFelt; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -142,7 +146,7 @@ public:
   explicit TSDoubObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSDoubObj"; }
   uint16_t GetClassId() const override { return cIdDoub; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -160,7 +164,7 @@ public:
   explicit TSFrivilligeIndbetalingerAfRestskatObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSFrivilligeIndbetalingerAfRestskatObj"; }
   uint16_t GetClassId() const override { return cIdFrivillige; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -179,7 +183,7 @@ class TSByteValFeltObj : public TSFeltObj {
 public:
   TSByteValFeltObj() = default;
   explicit TSByteValFeltObj(TStrmDskObj& s);
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   void InitValues() override { Value = {0, 0}; }
   void InitValue(int person, int kolonne) override;
@@ -233,7 +237,7 @@ public:
   explicit TSDateFeltObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSDateFeltObj"; }
   uint16_t GetClassId() const override { return cIdDateFelt; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -252,7 +256,7 @@ public:
   explicit TSStrengFeltObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSStrengFeltObj"; }
   uint16_t GetClassId() const override { return cIdStrengFelt; }
-  void Save(TStrmDskObj& s) const override;
+  void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;

@@ -23,13 +23,15 @@ constexpr TFeltDef kNyeFelter101[] = {
 constexpr uint16_t cFrivilligeFraVersion = 102;
 constexpr int cIndkomstAar = 2009;
 
+[[noreturn]] void AndenArt(const TSFeltObj& f) {
+  throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() + ") end feltkortet angiver");
+}
+
 template <class T>
-T& As(TSFeltObj& f) {
+inline T& As(TSFeltObj& f) {
   // Mostly the very class: no cast search for it.
   auto* p = typeid(f) == typeid(T) ? static_cast<T*>(&f) : dynamic_cast<T*>(&f);
-  if (!p)
-    throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() +
-                         ") end feltkortet angiver");
+  if (!p) AndenArt(f);
   return *p;
 }
 
@@ -97,9 +99,20 @@ TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
 }
 
 void TSIndObj::Save(TStrmDskObj& s) const {
-  TPrvdBaseObj::Save(s);
-  Felter->Save(s);
-  Frivillige->Save(s);
+  // The fields' records gathered into one piece: some 600 fields of five records each.
+  TStrmSaveBytes b(s);
+  b.PutId(*this, GetClassId());
+  const auto felt = [](TStrmSaveBytes& into, const TObjStrmBase& item) {
+    const std::type_info& t = typeid(item);
+    const TSFeltObj* f = &t == &typeid(TSDoubFeltObj) || ErFeltKlasse(t) ? static_cast<const TSFeltObj*>(&item)
+                                                                          : dynamic_cast<const TSFeltObj*>(&item);
+    if (f) f->SaveInto(into);
+    return f != nullptr;
+  };
+  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveInto(b, felt);
+  else b.SaveObj(*Felter);
+  Frivillige->SaveInto(b);
+  b.Flush();
 }
 
 namespace {
@@ -256,13 +269,14 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);
         TFeltCelle& c = rec.Belob(sted.Ofs);
-        for (int p = 1; p <= 2; ++p)
-          for (int k = 1; k <= 2; ++k) {
-            if (ToRecord)
-              c.At(p, k).Bel = df.GetValue(p, k).Amount;
-            else
-              df.GetValue(p, k).Amount = c.At(p, k).Bel;
-          }
+        // The cells in the order of the field's values: person 1 columns 1 and 2, then person 2.
+        for (int i = 0; i < 4; ++i) {
+          TSSpcFeltObj& v = *df.Values[i / 2][i % 2];
+          if (ToRecord)
+            c.Celle[i].Bel = v.Amount;
+          else
+            v.Amount = c.Celle[i].Bel;
+        }
         break;
       }
       case TFeltArt::Flag:

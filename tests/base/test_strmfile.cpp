@@ -198,6 +198,28 @@ TEST(StreamFile, FreeLineInTheLoadTrace) {
   EXPECT_EQ(load.str(), "FILPOS   LEVEL REGID\r\n------   ----- -----\r\nKunde 1\r\n");
 }
 
+// Values gathered for one write are the bytes of the values one after the other, wherever the
+// gathered bytes fill up and go to the stream: before, at and after the gathering's own size.
+TEST(SaveBytes, GatheredValuesAreTheValuesInOrderAtEveryFill) {
+  for (size_t fill : {size_t{0}, size_t{1}, size_t{3830}, size_t{3839}, size_t{3840}, size_t{3841}, size_t{4080},
+                      size_t{4089}, size_t{4094}, size_t{4095}, size_t{4096}, size_t{5000}}) {
+    SCOPED_TRACE(fill);
+    TTempDir dir;
+    const std::string path = dir.File("gathered.dat");
+    const std::string filler(fill, 'f'), text(300, 't');
+    WriteStreamFile(path, [&](TStrmDskObj& s) {
+      TStrmSaveBytes b(s);
+      b.PutBytes(filler.data(), filler.size());
+      b.PutShortBytes(text);  // cut to 255
+      b.Put(uint32_t{0x01020304});
+      b.PutShortBytes("");
+      b.Flush();
+    });
+    const std::string expected = filler + '\xFF' + std::string(255, 't') + Bytes({4, 3, 2, 1}) + '\0';
+    EXPECT_EQ(ReadFileBytes(path).substr(268, expected.size()), expected);
+  }
+}
+
 // ---- named blocks ----
 struct TBlockFile {
   std::string Path;
@@ -331,7 +353,9 @@ TEST_P(ReplaceBlock, OtherBlocksByteIdentical) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceBlock,
                          ::testing::Values(TReplaceCase{"MiddleByLarger", "B", 500}, TReplaceCase{"MiddleBySmaller", "B", 3},
                                            TReplaceCase{"FirstBySmaller", "A", 1}, TReplaceCase{"LastByLarger", "C", 900},
-                                           TReplaceCase{"LastBySmaller", "C", 0}),
+                                           TReplaceCase{"LastBySmaller", "C", 0},
+                                           // Far larger than the file read in: its bytes move to new room.
+                                           TReplaceCase{"MiddleByFarLargerThanTheFile", "B", 200000}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {

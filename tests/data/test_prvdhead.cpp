@@ -155,6 +155,47 @@ TEST(PrvdHeader, StampingWidensOldHeaders) {
   EXPECT_EQ(v, 210);
 }
 
+// Stamping a header of every item changes that one item in place: the same text the split and
+// join give, for every kind, empty items, a description at the limit and one past it.
+TEST(PrvdHeader, StampingAFullHeaderIsTheSplitAndJoin) {
+  const auto full = [](const std::string& fifth, const std::string& description) {
+    return Join({"PRVD STREAM", "100", "NORM", "100", fifth, "101", "100", "", "150", "100", "100", "100", description});
+  };
+  const struct {
+    const char* Name;
+    std::string Header;
+  } cases[] = {
+      {"old versions", full("100", "Kunde")},
+      {"an empty item and no description", full("", "")},
+      {"Danish letters", full("100", "Ærø Å")},
+      // 54 characters before the description; stamping the empty item adds three.
+      {"at the limit", full("100", std::string(240 - 57, 'd'))},
+      {"at the limit unless the empty item is stamped", full("100", std::string(240 - 54, 'd'))},
+      {"at the limit in characters, not in bytes", full("100", "øøø" + std::string(240 - 60, 'd'))},
+      {"past the limit", full("100", std::string(240 - 53, 'd'))},
+      {"twelve items", Join({"PRVD STREAM", "100", "NORM", "100", "100", "101", "100", "100", "150", "100", "100", "d"})},
+      {"fourteen items", full("100", "d") + "\x02" "x"},
+  };
+  for (const auto& c : cases)
+    for (uint8_t kind = 0; kind <= 9; ++kind) {
+      SCOPED_TRACE(std::string(c.Name) + ", kind " + std::to_string(kind));
+      std::string expected, stamped;
+      bool expectedTooLong = false, stampedTooLong = false;
+      try {
+        expected = SetHeaderKindVersion(c.Header, kind, PrvdBlockVersions[kind]);
+      } catch (const ESSISTooLong&) {
+        expectedTooLong = true;
+      }
+      try {
+        stamped = StampHeaderKindVersion(c.Header, kind);
+      } catch (const ESSISTooLong&) {
+        stampedTooLong = true;
+      }
+      EXPECT_EQ(stampedTooLong, expectedTooLong);
+      EXPECT_EQ(stamped, expected);
+    }
+}
+
 TEST(PrvdHeader, SplittingKeepsEmptyItems) {
   EXPECT_EQ(SplitHeaderItems(""), std::vector<std::string>{});
   EXPECT_EQ(SplitHeaderItems("a\x02"), (std::vector<std::string>{"a", ""}));

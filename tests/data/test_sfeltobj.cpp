@@ -1,6 +1,7 @@
 // Field objects, value objects and specification lines: exact records, copies, damaged input.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <typeinfo>
@@ -175,6 +176,75 @@ TEST(FeltRecords, LayoutOfEachKind) {
 
   TSSpcLineObj l;
   EXPECT_EQ(RecordOf(l).size(), 79u);
+}
+
+// An amount field written out by hand: each value its id, its list of lines (id, count, the
+// lines) and the amount, a value with lines as one without.
+TEST(FeltRecords, AmountFieldByHandWithAndWithoutLines) {
+  TSDoubFeltObj f;
+  f.SetFeltNr("0200");
+  f.GetValue(1, 1).Amount = 1.5;
+  f.GetValue(2, 1).AddLine(Line("løn", 10));
+  f.GetValue(2, 1).Amount = -2;
+  const auto dbl = [](double d) {
+    std::string b(8, '\0');
+    std::memcpy(b.data(), &d, 8);
+    return b;
+  };
+  const auto tom = [&](double d) { return Le16(9050) + Le16(105) + Le16(0) + dbl(d); };
+  const std::string linje = RecordOf(*f.GetValue(2, 1).GetLine(0));
+  EXPECT_EQ(RecordOf(f), Le16(9060) + ShortRec("0200") + tom(1.5) + tom(0) + Le16(9050) + Le16(105) + Le16(1) +
+                             linje + dbl(-2) + tom(0));
+}
+
+// The save trace names every record at the place its class id stands, as the load trace of the
+// same bytes does; the bytes are those of a save without the trace.
+TEST_P(FeltKinds, SaveTraceNamesEveryRecordAtItsPlace) {
+  auto f = GetParam().Make();
+  TTempDir dir;
+  const std::string path = dir.File("traced.dat");
+  std::ostringstream saved;
+  {
+    TModelStrm s;
+    s.OpenWriteStrm(path);
+    s.WriteHeaderStr("TEST");
+    s.SetSaveTrace(true, &saved);
+    f->Save(s);
+    s.SetSaveTrace(false, nullptr);
+    s.CloseStrm();
+  }
+  const std::string all = ReadFileBytes(path);
+  EXPECT_EQ(all.substr(sizeof(TStrmHeadRec), RecordOf(*f).size()), RecordOf(*f));
+  std::ostringstream loaded;
+  TModelStrm r;
+  r.OpenReadOnly(path);
+  r.ReadHeaderStr();
+  r.SetLoadTrace(true, &loaded);
+  r.ReadNext();
+  r.SetLoadTrace(false, nullptr);
+  // Position and id of each line after the two heading lines.
+  const auto places = [](const std::string& trace, bool load) {
+    std::istringstream in(trace);
+    std::string line;
+    std::vector<std::pair<int, int>> v;
+    for (int n = 0; std::getline(in, line); ++n) {
+      if (n < 2) continue;
+      std::istringstream l(line);
+      int pos = 0, level = 0, id = 0;
+      l >> pos;
+      if (load) l >> level;
+      l >> id;
+      v.emplace_back(pos, id);
+    }
+    return v;
+  };
+  const auto saveTrace = places(saved.str(), false);
+  EXPECT_EQ(saveTrace, places(loaded.str(), true)) << saved.str() << loaded.str();
+  for (const auto& [pos, id] : saveTrace) {
+    uint16_t at = 0;
+    std::memcpy(&at, all.data() + pos, 2);
+    EXPECT_EQ(at, id) << pos;
+  }
 }
 
 TEST(FeltRecords, ShortenedTextDoesNotBringBackTheOldTail) {

@@ -43,6 +43,38 @@ TEST(FeltListe, SavedAndReloadedAtTheCurrentVersionKeepsOrder) {
   EXPECT_EQ(back->Frivillige->RenteSats, 3);
 }
 
+// The list's record is its fields' records one after the other, as each field saves alone, over
+// many pieces of the bytes a save gathers: values with lines, long texts and a changed amount too.
+TEST(FeltListe, RecordIsItsFieldsRecordsInOrder) {
+  TBlockVersionScope v(102);
+  TSIndObj l;
+  for (int i = 0; i < l.Count(); i += 7)
+    if (auto* d = dynamic_cast<TSDoubFeltObj*>(l.GetFelt(i))) {
+      auto line = std::make_unique<TSSpcLineObj>();
+      line->SetText("linje " + std::to_string(i));
+      d->GetValue(1, 2).AddLine(std::move(line));
+      d->GetValue(2, 2).Amount = i;
+    } else if (auto* t = dynamic_cast<TSStrengFeltObj*>(l.GetFelt(i))) {
+      t->SetValue(1, std::string(200, 'x'));
+    }
+  l.Frivillige->GetValue(2).Amount = 12;
+  // The same records, each field saved alone.
+  struct TEnkeltvis : TObjStrmBase {
+    const TSIndObj& L;
+    explicit TEnkeltvis(const TSIndObj& l) : L(l) {}
+    void Save(TStrmDskObj& s) const override {
+      WriteValue<uint16_t>(s, 9070);
+      WriteValue<uint16_t>(s, 105);
+      WriteValue<int16_t>(s, static_cast<int16_t>(L.Count()));
+      for (int i = 0; i < L.Count(); ++i) L.GetFelt(i)->Save(s);
+      L.Frivillige->Save(s);
+    }
+  };
+  const std::string expected = RecordOf(TEnkeltvis(l));
+  ASSERT_GT(expected.size(), 3 * 4096u);
+  EXPECT_EQ(RecordOf(l), expected);
+}
+
 // A list as an older program wrote it: the standard list without the later fields, no payments.
 std::string OldListRecord(uint16_t version) {
   TSIndObj l;
