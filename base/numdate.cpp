@@ -315,6 +315,21 @@ std::string CprToStr(int32_t Cpr) {
 }
 
 int CprBirthYear(std::string_view Text) {
+  // A CPR text of digits, as every packed number gives (the ages of a computation read it some
+  // seventy times): the same rule without the general reading below.
+  if (Text.size() >= 10) {
+    bool cifre = true;
+    for (std::size_t i = 4; i < 10; ++i) cifre = cifre && Text[i] >= '0' && Text[i] <= '9';
+    if (cifre) {
+      const int yy = (Text[4] - '0') * 10 + (Text[5] - '0');
+      const int c = Text[6] - '0';
+      const bool nulLoebenr = c == 0 && Text[7] == '0' && Text[8] == '0' && Text[9] == '0';
+      if (nulLoebenr) return yy <= 19 ? 2000 + yy : 1900 + yy;
+      if (c <= 3) return 1900 + yy;
+      if (c == 4 || c == 9) return yy <= 36 ? 2000 + yy : 1900 + yy;
+      return yy <= 57 ? 2000 + yy : 1800 + yy;
+    }
+  }
   auto part = [&](std::size_t from, std::size_t len) {
     return from < Text.size() ? Text.substr(from, len) : std::string_view();
   };
