@@ -28,7 +28,10 @@ void TObjList::LoadItems(TStrmDskObj& stream) {
   }
 }
 
-TObjList::~TObjList() { Clear(true); }
+// Most lists of a customer's tree are empty (every amount cell has one): they free nothing.
+TObjList::~TObjList() {
+  if (!Items.empty()) Clear(true);
+}
 
 void TObjList::CheckIndex(int32_t index, int32_t limit) const {
   if (index < 0 || index >= limit) throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
@@ -70,6 +73,7 @@ void TObjList::SetCapacity(int32_t n) {
   if (n > 0) Items.reserve(static_cast<size_t>(n));
 }
 void TObjList::Clear(bool freeItems) {
+  if (Items.empty()) return;
   if (freeItems) {
     std::vector<TObjBase*> items;
     items.swap(Items);
