@@ -106,14 +106,38 @@ void ClearPersonBeloebCelle(int person, int kolonne, TFeltCelle& celle) {
   c.Mark = 0;
 }
 
+namespace {
+
+// The person's own values of a reset (index 0 or 1), after its places were cleared.
+void SetPersonStartVaerdier(int p, bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
+  static const uint16_t first = EncodeDateNum(1, 1, cAar);
+  static const uint16_t last = EncodeDateNum(31, 12, cAar);
+  for (const uint32_t ofs : kTekstNulstil) recInd.Tekst(ofs).Value[p].Clear();
+  for (const TByteVaerdi& v : kStartVaerdier) recInd.Bytes(v.Ofs).Value[p] = v.Vaerdi;
+  uint8_t& type = recInd.Bytes(cOfs2901).Value[p];
+  if (takeBeregningstype || (type != 1 && type != 2)) type = programType;
+  recInd.Dato(cOfs0366).Value[p] = first;
+  recInd.Dato(cOfs2910).Value[p] = first;
+  recInd.Dato(cOfs2911).Value[p] = last;
+}
+
+// Both persons and both columns in one walk, as the four resets of ClearPersonFelter in turn
+// leave the record (every open and every new customer resets all four).
+void ClearAllePersonFelter(bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
+  const TNulstilPladser& n = NulstilPladser();
+  for (const uint32_t ofs : n.Beloeb) std::memset(&recInd.Belob(ofs), 0, sizeof(TFeltCelle));
+  for (const uint32_t ofs : n.Bytes) recInd.Bytes(ofs) = TBytePlads{};
+  for (const uint32_t ofs : n.Datoer) recInd.Dato(ofs) = TDatoPlads{};
+  for (int p = 0; p < 2; ++p) SetPersonStartVaerdier(p, takeBeregningstype, recInd, programType);
+}
+
+}  // namespace
+
 void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
   CheckRange(person, "Person");
   CheckRange(kolonne, "Kolonne");
   const int p = person - 1;
   const int celle = p * 2 + (kolonne - 1);
-  static const uint16_t first = EncodeDateNum(1, 1, cAar);
-  static const uint16_t last = EncodeDateNum(31, 12, cAar);
-
   const TNulstilPladser& n = NulstilPladser();
   for (const uint32_t ofs : n.Beloeb) {
     TBelCelle& c = recInd.Belob(ofs).Celle[celle];
@@ -122,14 +146,7 @@ void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec
   }
   for (const uint32_t ofs : n.Bytes) recInd.Bytes(ofs).Value[p] = 0;
   for (const uint32_t ofs : n.Datoer) recInd.Dato(ofs).Value[p] = 0;
-
-  for (const uint32_t ofs : kTekstNulstil) recInd.Tekst(ofs).Value[p].Clear();
-  for (const TByteVaerdi& v : kStartVaerdier) recInd.Bytes(v.Ofs).Value[p] = v.Vaerdi;
-  uint8_t& type = recInd.Bytes(cOfs2901).Value[p];
-  if (takeBeregningstype || (type != 1 && type != 2)) type = programType;
-  recInd.Dato(cOfs0366).Value[p] = first;
-  recInd.Dato(cOfs2910).Value[p] = first;
-  recInd.Dato(cOfs2911).Value[p] = last;
+  SetPersonStartVaerdier(p, takeBeregningstype, recInd, programType);
 }
 
 namespace {
@@ -173,10 +190,12 @@ void InitZediRecord(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, boo
     }
     return uint8_t{2};
   }();
+  if (personSel == 0 && kolonneSel == 0) ClearAllePersonFelter(takeBeregningstype, k.RecInd, programType);
   for (int p = p1; p <= p2; ++p) {
     k.PersonOrd[p - 1] = 0;
     std::memset(k.PersonFlag[p - 1], 1, sizeof k.PersonFlag[p - 1]);
-    for (int c = k1; c <= k2; ++c) ClearPersonFelter(p, c, takeBeregningstype, k.RecInd, programType);
+    if (personSel != 0 || kolonneSel != 0)
+      for (int c = k1; c <= k2; ++c) ClearPersonFelter(p, c, takeBeregningstype, k.RecInd, programType);
     for (int i = 0; i < 4; ++i) {
       k.Tekst69[p - 1][i].Clear();
       k.Tekst40[p - 1][i].Clear();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/numdate.h"
+#include "data/gemkunde.h"
 #include "data/zedinulstil.h"
 #include "common/tempenv.h"
 
@@ -146,6 +147,21 @@ TEST_F(Nulstil, OneColumnClearsOnlyItsOwnCellOfEveryPlace) {
     // The other person's start values stay.
     EXPECT_EQ(Rec().Bytes("0184").Value[2 - p], 0x11);
     EXPECT_EQ(Rec().Bytes("0184").Value[p - 1], 3);
+  }
+}
+
+// A new customer's reset of all four cells in one walk leaves the record as the four resets of
+// one person's column in turn do, the computation type taken or kept.
+TEST_F(Nulstil, AllFourAtOnceAsEachColumnInTurn) {
+  for (const bool tag : {false, true}) {
+    SCOPED_TRACE(tag);
+    Rec().Bytes("2901").Value[0] = 1;  // a chosen type; person 2 has none
+    TKundeRec ventet = S.Kunde();
+    const uint8_t type = GetBeregningstype("");
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 2; ++k) ClearPersonFelter(p, k, tag, ventet.RecInd, type);
+    InitZediRecord(S, 0, 0, tag, "x", "");
+    EXPECT_EQ(std::memcmp(&Rec(), &ventet.RecInd, sizeof(TIndRec)), 0);
   }
 }
 
