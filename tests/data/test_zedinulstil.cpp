@@ -93,7 +93,8 @@ TEST_F(Nulstil, OneColumnKeepsAChosenComputationType) {
 // and that person's spare byte and date places, and leaves every other cell as it was.
 TEST_F(Nulstil, OneColumnClearsOnlyItsOwnCellOfEveryPlace) {
   const TKundeRec before = S.Kunde();
-  for (const auto [p, k] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+  for (const std::pair<int, int>& pk : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    const int p = pk.first, k = pk.second;
     SCOPED_TRACE(std::to_string(p) + "/" + std::to_string(k));
     S.Kunde() = before;
     ClearPersonFelter(p, k, false, Rec(), 2);
