@@ -119,8 +119,12 @@ std::size_t Cp1252Length(std::string_view text) {
 }
 
 std::string Cp1252Truncate(std::string_view text, std::size_t maxBytes) {
+  return std::string(text.substr(0, Cp1252TruncatedSize(text, maxBytes)));
+}
+
+std::size_t Cp1252TruncatedSize(std::string_view text, std::size_t maxBytes) {
   // Each character is at least one byte in both: a text no longer than the limit is kept whole.
-  if (text.size() <= maxBytes) return std::string(text);
+  if (text.size() <= maxBytes) return text.size();
   std::size_t n = 0, i = 0;
   while (i < text.size() && n < maxBytes) {
     if (static_cast<uint8_t>(text[i]) < 0x80) {
@@ -132,5 +136,5 @@ std::string Cp1252Truncate(std::string_view text, std::size_t maxBytes) {
     }
     ++n;
   }
-  return std::string(text.substr(0, i));
+  return i;
 }

@@ -20,3 +20,5 @@ std::size_t Cp1252Length(std::string_view text);
 
 // Cuts a UTF-8 text to at most maxBytes Windows-1252 bytes without splitting a character.
 std::string Cp1252Truncate(std::string_view text, std::size_t maxBytes);
+// The bytes of Text that Cp1252Truncate keeps.
+std::size_t Cp1252TruncatedSize(std::string_view text, std::size_t maxBytes);

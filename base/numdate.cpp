@@ -202,31 +202,41 @@ uint16_t EncodeDateNum(int Day, int Month, int Year) {
   return n;
 }
 
+namespace {
+
+// The day number of 1 January of every year a day number reaches (1900..2079, and 2080 as the
+// end), counted once: the computation and the printouts decode some hundred dates a run.
+struct TAarsStart {
+  int32_t Jan1[182];
+};
+
+const TAarsStart& AarsStart() {
+  static const TAarsStart t = [] {
+    TAarsStart a{};
+    for (int i = 0; i + 1 < 182; ++i) a.Jan1[i + 1] = a.Jan1[i] + (IsLeap1900To2078(1900 + i) ? 366 : 365);
+    return a;
+  }();
+  return t;
+}
+
+}  // namespace
+
 void DecodeDateNum(uint16_t DateNum, uint16_t& Day, uint16_t& Month, uint16_t& Year) {
-  const int64_t n = DateNum;
-  int64_t d, m, y;
-  if (n >= kDay2000) {
-    CivilFromDays(kCivil2000 + n - kDay2000, y, m, d);
-  } else if (n <= 30) {
-    y = 1900, m = 1, d = n + 1;
-  } else if (n <= 58) {
-    y = 1900, m = 2, d = n - 30;
-  } else {
-    int64_t e = 4 * n - 233;
-    y = 1900 + e / 1461;
-    e = ((e % 1461) / 4) * 5 + 2;
-    m = e / 153;
-    d = (e % 153) / 5 + 1;
-    if (m > 9) {
-      m -= 9;
-      ++y;
-    } else {
-      m += 3;
-    }
-  }
-  Day = static_cast<uint16_t>(d);
-  Month = static_cast<uint16_t>(m);
-  Year = static_cast<uint16_t>(y);
+  static constexpr int kFoerMaaned[2][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+                                             {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
+  const TAarsStart& t = AarsStart();
+  const int32_t dn = DateNum;
+  // Four years are 1461 days, so the estimate is the year or the one after.
+  int i = dn * 4 / 1461;
+  while (t.Jan1[i] > dn) --i;
+  while (t.Jan1[i + 1] <= dn) ++i;
+  const int aar = 1900 + i, dag = dn - t.Jan1[i];
+  const int(&foer)[13] = kFoerMaaned[IsLeap1900To2078(aar) ? 1 : 0];
+  int m = dag / 31;
+  while (foer[m + 1] <= dag) ++m;
+  Day = static_cast<uint16_t>(dag - foer[m] + 1);
+  Month = static_cast<uint16_t>(m + 1);
+  Year = static_cast<uint16_t>(aar);
 }
 
 bool IsValidDate(int Day, int Month, int Year) {
@@ -309,12 +319,32 @@ int32_t StrToCpr(std::string_view Text) {
 std::string CprToStr(int32_t Cpr) {
   uint16_t d, m, y;
   DecodeDateNum(CprDatePart(Cpr), d, m, y);
-  char serial[16];
-  std::snprintf(serial, sizeof serial, "%04u", static_cast<unsigned>(CprSerial(Cpr)));
-  return FormatDMY(d, m, y, false, "") + serial;
+  std::string s = FormatDMY(d, m, y, false, "");
+  // The serial as "%04u" gives it, without the formatter (the computation's set-up and checks
+  // write the persons' CPR texts several times a run).
+  char serial[8];
+  int n = 0;
+  for (unsigned v = CprSerial(Cpr); v != 0 || n < 4; v /= 10) serial[n++] = static_cast<char>('0' + v % 10);
+  while (n > 0) s += serial[--n];
+  return s;
 }
 
 int CprBirthYear(std::string_view Text) {
+  // A CPR text of digits, as every packed number gives (the ages of a computation read it some
+  // seventy times): the same rule without the general reading below.
+  if (Text.size() >= 10) {
+    bool cifre = true;
+    for (std::size_t i = 4; i < 10; ++i) cifre = cifre && Text[i] >= '0' && Text[i] <= '9';
+    if (cifre) {
+      const int yy = (Text[4] - '0') * 10 + (Text[5] - '0');
+      const int c = Text[6] - '0';
+      const bool nulLoebenr = c == 0 && Text[7] == '0' && Text[8] == '0' && Text[9] == '0';
+      if (nulLoebenr) return yy <= 19 ? 2000 + yy : 1900 + yy;
+      if (c <= 3) return 1900 + yy;
+      if (c == 4 || c == 9) return yy <= 36 ? 2000 + yy : 1900 + yy;
+      return yy <= 57 ? 2000 + yy : 1800 + yy;
+    }
+  }
   auto part = [&](std::size_t from, std::size_t len) {
     return from < Text.size() ? Text.substr(from, len) : std::string_view();
   };

@@ -67,6 +67,7 @@ void TObjList::SetCapacity(int32_t n) {
   if (n > 0) Items.reserve(static_cast<size_t>(n));
 }
 void TObjList::Clear(bool freeItems) {
+  if (Items.empty()) return;
   if (freeItems) {
     std::vector<TObjBase*> items;
     items.swap(Items);

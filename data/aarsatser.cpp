@@ -71,6 +71,15 @@ double TAarSatser::GetAarSats(int person, int aar, bool withBase, int art, bool 
   return (withBase ? Basis[p][i] : 0.0) + (withSupplement ? Tillaeg[p][ArtIndex(art)][i] : 0.0);
 }
 
+void TAarSatser::GetAarSatser(int person, int aar, int art, double& basis, double& tillaeg) const {
+  const int p = PersonIndex(person);
+  const uint8_t i = GetAarIndex(aar);
+  const int a = ArtIndex(art);
+  // The same sums as GetAarSats's, so a -0 comes out as that gives it.
+  basis = Basis[p][i] + 0.0;
+  tillaeg = 0.0 + Tillaeg[p][a][i];
+}
+
 double TAarSatser::CalcSatsBeloeb(const TBerParamRec& bp, int person, int aar, bool withBase, uint8_t rule,
                                   int art, bool withSupplement, double amount) const {
   PersonIndex(person);

@@ -38,6 +38,8 @@ struct TAarSatser {
   void SetPersonSatser(const TBerParamRec& berParam, int person, int maaneder, int art, int aar,
                        int upperAge, int alder);
   double GetAarSats(int person, int aar, bool withBase, int art, bool withSupplement) const;
+  // The base rate alone and the supplement alone, each as GetAarSats gives it.
+  void GetAarSatser(int person, int aar, int art, double& basis, double& tillaeg) const;
   // Base and supplement each rounded by Rule from the larger of 0 and Amount times the rate; 0
   // for the deceased person of an estate of kind 2.
   double CalcSatsBeloeb(const TBerParamRec& berParam, int person, int aar, bool withBase, uint8_t rule,

@@ -5,27 +5,90 @@
 #include <vector>
 
 #include "base/numdate.h"
+#include "data/feltmap.h"
 #include "data/gemkunde.h"
 
 namespace {
 
 constexpr int cAar = 2009;
 
+// A byte field's place, checked when the program is compiled.
+consteval uint32_t ByteOfs(const char* nr) {
+  const auto s = FindFeltStedConst(nr);
+  if (!s || (s->Art != TFeltArt::Byte && s->Art != TFeltArt::Flag && s->Art != TFeltArt::Toggle))
+    throw "field has no byte place";
+  return s->Ofs;
+}
+
+consteval uint32_t PladsOfs(const char* nr, TFeltArt art) {
+  const auto s = FindFeltStedConst(nr);
+  if (!s || s->Art != art) throw "field has no place of that kind";
+  return s->Ofs;
+}
+
 struct TByteVaerdi {
-  const char* Nr;
+  uint32_t Ofs;
   uint8_t Vaerdi;
 };
 
 constexpr TByteVaerdi kStartVaerdier[] = {
-    {"0142", 0}, {"0155", 0}, {"0343", 0}, {"2101", 1}, {"2102", 0}, {"2106", 0}, {"2107", 1},
-    {"2108", 0}, {"2109", 0}, {"2111", 0}, {"2113", 1}, {"2114", 0}, {"2116", 1}, {"T201", 0},
-    {"T207", 0}, {"T311", 0}, {"T210", 0}, {"0061", 0}, {"0184", 3}, {"2902", 1}, {"2903", 0},
-    {"0727", 0}, {"0340", 0},
+    {ByteOfs("0142"), 0}, {ByteOfs("0155"), 0}, {ByteOfs("0343"), 0}, {ByteOfs("2101"), 1}, {ByteOfs("2102"), 0},
+    {ByteOfs("2106"), 0}, {ByteOfs("2107"), 1}, {ByteOfs("2108"), 0}, {ByteOfs("2109"), 0}, {ByteOfs("2111"), 0},
+    {ByteOfs("2113"), 1}, {ByteOfs("2114"), 0}, {ByteOfs("2116"), 1}, {ByteOfs("T201"), 0}, {ByteOfs("T207"), 0},
+    {ByteOfs("T311"), 0}, {ByteOfs("T210"), 0}, {ByteOfs("0061"), 0}, {ByteOfs("0184"), 3}, {ByteOfs("2902"), 1},
+    {ByteOfs("2903"), 0}, {ByteOfs("0727"), 0}, {ByteOfs("0340"), 0},
 };
+constexpr uint32_t kTekstNulstil[] = {PladsOfs("9003", TFeltArt::Tekst), PladsOfs("9013", TFeltArt::Tekst),
+                                      PladsOfs("9023", TFeltArt::Tekst)};
+constexpr uint32_t cOfs2901 = ByteOfs("2901");
+constexpr uint32_t cOfs0366 = PladsOfs("0366", TFeltArt::Dato);
+constexpr uint32_t cOfs2910 = PladsOfs("2910", TFeltArt::Dato);
+constexpr uint32_t cOfs2911 = PladsOfs("2911", TFeltArt::Dato);
 
 // Fields that keep their amounts through a reset.
 bool Bevares(const char* nr) {
   return std::strcmp(nr, "8357") == 0 || std::strcmp(nr, "6358") == 0 || std::strcmp(nr, "7358") == 0;
+}
+
+// The places a reset of one person's column clears, found once from the field map (every new
+// customer and every open clears all four): the amount cells of the named amount fields but the
+// kept ones, and the spare places after a field by the kind of the field before them.
+struct TNulstilPladser {
+  std::vector<uint32_t> Beloeb, Bytes, Datoer;
+};
+
+const TNulstilPladser& NulstilPladser() {
+  static const TNulstilPladser pladser = [] {
+    TNulstilPladser n;
+    TFeltArt forrige = TFeltArt::Belob;
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+      const TFeltPlads& f = kFeltMap[i];
+      const uint32_t ofs = kFeltMapOfs[i];
+      if (f.Art != TFeltArt::Reserve) {
+        forrige = f.Art;
+        if (f.Art == TFeltArt::Belob && !Bevares(f.Nr)) n.Beloeb.push_back(ofs);
+        continue;
+      }
+      switch (forrige) {
+        case TFeltArt::Belob:
+        case TFeltArt::Tekst:
+          for (uint32_t o = 0; o + sizeof(TFeltCelle) <= f.Bytes; o += sizeof(TFeltCelle)) n.Beloeb.push_back(ofs + o);
+          break;
+        case TFeltArt::Flag:
+        case TFeltArt::Toggle:
+        case TFeltArt::Byte:
+          for (uint32_t o = 0; o + sizeof(TBytePlads) <= f.Bytes; o += sizeof(TBytePlads)) n.Bytes.push_back(ofs + o);
+          break;
+        case TFeltArt::Dato:
+          for (uint32_t o = 0; o + sizeof(TDatoPlads) <= f.Bytes; o += sizeof(TDatoPlads)) n.Datoer.push_back(ofs + o);
+          break;
+        default:
+          break;
+      }
+    }
+    return n;
+  }();
+  return pladser;
 }
 
 const char* const kFravalgt1[] = {"0205", "0226", "0227", "0241", "0230", "0440", "0445"};
@@ -43,57 +106,47 @@ void ClearPersonBeloebCelle(int person, int kolonne, TFeltCelle& celle) {
   c.Mark = 0;
 }
 
+namespace {
+
+// The person's own values of a reset (index 0 or 1), after its places were cleared.
+void SetPersonStartVaerdier(int p, bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
+  static const uint16_t first = EncodeDateNum(1, 1, cAar);
+  static const uint16_t last = EncodeDateNum(31, 12, cAar);
+  for (const uint32_t ofs : kTekstNulstil) recInd.Tekst(ofs).Value[p].Clear();
+  for (const TByteVaerdi& v : kStartVaerdier) recInd.Bytes(v.Ofs).Value[p] = v.Vaerdi;
+  uint8_t& type = recInd.Bytes(cOfs2901).Value[p];
+  if (takeBeregningstype || (type != 1 && type != 2)) type = programType;
+  recInd.Dato(cOfs0366).Value[p] = first;
+  recInd.Dato(cOfs2910).Value[p] = first;
+  recInd.Dato(cOfs2911).Value[p] = last;
+}
+
+// Both persons and both columns in one walk, as the four resets of ClearPersonFelter in turn
+// leave the record (every open and every new customer resets all four).
+void ClearAllePersonFelter(bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
+  const TNulstilPladser& n = NulstilPladser();
+  for (const uint32_t ofs : n.Beloeb) std::memset(&recInd.Belob(ofs), 0, sizeof(TFeltCelle));
+  for (const uint32_t ofs : n.Bytes) recInd.Bytes(ofs) = TBytePlads{};
+  for (const uint32_t ofs : n.Datoer) recInd.Dato(ofs) = TDatoPlads{};
+  for (int p = 0; p < 2; ++p) SetPersonStartVaerdier(p, takeBeregningstype, recInd, programType);
+}
+
+}  // namespace
+
 void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
   CheckRange(person, "Person");
   CheckRange(kolonne, "Kolonne");
   const int p = person - 1;
-  const uint16_t first = StrToDateNum("0101" + std::to_string(cAar));
-  const uint16_t last = StrToDateNum("3112" + std::to_string(cAar));
-
-  // Which fields keep their amounts, found once (every new customer and every open clears).
-  static const std::vector<bool> bevares = [] {
-    std::vector<bool> v(cFeltMapAntal);
-    for (std::size_t i = 0; i < cFeltMapAntal; ++i) v[i] = Bevares(kFeltMap[i].Nr);
-    return v;
-  }();
-  // Named amount fields, and the spare places after them by the kind of the field before.
-  TFeltArt forrige = TFeltArt::Belob;
-  for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
-    const TFeltPlads& f = kFeltMap[i];
-    const uint32_t ofs = kFeltMapOfs[i];
-    if (f.Art != TFeltArt::Reserve) {
-      forrige = f.Art;
-      if (f.Art == TFeltArt::Belob && !bevares[i]) ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs));
-      continue;
-    }
-    switch (forrige) {
-      case TFeltArt::Belob:
-      case TFeltArt::Tekst:
-        for (uint32_t o = 0; o + sizeof(TFeltCelle) <= f.Bytes; o += sizeof(TFeltCelle))
-          ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs + o));
-        break;
-      case TFeltArt::Flag:
-      case TFeltArt::Toggle:
-      case TFeltArt::Byte:
-        for (uint32_t o = 0; o + sizeof(TBytePlads) <= f.Bytes; o += sizeof(TBytePlads))
-          recInd.Bytes(ofs + o).Value[p] = 0;
-        break;
-      case TFeltArt::Dato:
-        for (uint32_t o = 0; o + sizeof(TDatoPlads) <= f.Bytes; o += sizeof(TDatoPlads))
-          recInd.Dato(ofs + o).Value[p] = 0;
-        break;
-      default:
-        break;
-    }
+  const int celle = p * 2 + (kolonne - 1);
+  const TNulstilPladser& n = NulstilPladser();
+  for (const uint32_t ofs : n.Beloeb) {
+    TBelCelle& c = recInd.Belob(ofs).Celle[celle];
+    c.Bel = 0;
+    c.Mark = 0;
   }
-
-  for (const char* nr : {"9003", "9013", "9023"}) recInd.Tekst(nr).Value[p].Clear();
-  for (const TByteVaerdi& v : kStartVaerdier) recInd.Bytes(v.Nr).Value[p] = v.Vaerdi;
-  uint8_t& type = recInd.Bytes("2901").Value[p];
-  if (takeBeregningstype || (type != 1 && type != 2)) type = programType;
-  recInd.Dato("0366").Value[p] = first;
-  recInd.Dato("2910").Value[p] = first;
-  recInd.Dato("2911").Value[p] = last;
+  for (const uint32_t ofs : n.Bytes) recInd.Bytes(ofs).Value[p] = 0;
+  for (const uint32_t ofs : n.Datoer) recInd.Dato(ofs).Value[p] = 0;
+  SetPersonStartVaerdier(p, takeBeregningstype, recInd, programType);
 }
 
 namespace {
@@ -132,15 +185,17 @@ void InitZediRecord(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, boo
   // The setting is read only when a field needs it.
   auto programType = [&] {
     for (int p = p1; p <= p2; ++p) {
-      const uint8_t t = k.RecInd.Bytes("2901").Value[p - 1];
+      const uint8_t t = k.RecInd.Bytes(cOfs2901).Value[p - 1];
       if (takeBeregningstype || (t != 1 && t != 2)) return GetBeregningstype(programIniFile);
     }
     return uint8_t{2};
   }();
+  if (personSel == 0 && kolonneSel == 0) ClearAllePersonFelter(takeBeregningstype, k.RecInd, programType);
   for (int p = p1; p <= p2; ++p) {
     k.PersonOrd[p - 1] = 0;
     std::memset(k.PersonFlag[p - 1], 1, sizeof k.PersonFlag[p - 1]);
-    for (int c = k1; c <= k2; ++c) ClearPersonFelter(p, c, takeBeregningstype, k.RecInd, programType);
+    if (personSel != 0 || kolonneSel != 0)
+      for (int c = k1; c <= k2; ++c) ClearPersonFelter(p, c, takeBeregningstype, k.RecInd, programType);
     for (int i = 0; i < 4; ++i) {
       k.Tekst69[p - 1][i].Clear();
       k.Tekst40[p - 1][i].Clear();

@@ -26,6 +26,9 @@ public:
   void KopierBidragsSatser() override;
   double GetFeltSats(int16_t kommuneNr) override;
   double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override;
+  void GetAarSatser(int person, int aar, int art, double& basis, double& tillaeg) override {
+    S.Satser().GetAarSatser(person, aar, art, basis, tillaeg);
+  }
   // The data presence test HasUdlandBeloeb (taxcalc/driver/datatest.h) over the session.
   bool HasUdlandBeloeb(int person, int kolonne) override;
   void CalcHelaarsBeloebPair(const char* feltNr, TFeltCelle& blok, int person) override;

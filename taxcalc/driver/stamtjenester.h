@@ -41,6 +41,12 @@ public:
   // The health-contribution rate of a municipality.
   virtual double GetFeltSats(int16_t kommuneNr) = 0;
   virtual double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) = 0;
+  // The base rate alone and the supplement alone, as two calls of GetAarSats give them; a
+  // contribution asks for both of some hundred amounts a computation.
+  virtual void GetAarSatser(int person, int aar, int art, double& basis, double& tillaeg) {
+    basis = GetAarSats(person, aar, true, false, art);
+    tillaeg = GetAarSats(person, aar, false, true, art);
+  }
   // The shifted-year test of the person and column.
   virtual bool HasUdlandBeloeb(int person, int kolonne) = 0;
   // Sets the person's column 2 of the field's block from column 1 by the field's full-year rule.

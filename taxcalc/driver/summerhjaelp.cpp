@@ -13,7 +13,15 @@ double TBidragsBeregner::CalcSatsBeloeb(int person, int aar, bool medBasis, doub
     return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
   };
   double b = 0, s = 0;
-  if (medBasis) b = del(T.GetAarSats(person, aar, true, false, art));
-  if (medTillaeg) s = del(T.GetAarSats(person, aar, false, true, art));
+  if (medBasis && medTillaeg) {
+    double basis, tillaeg;
+    T.GetAarSatser(person, aar, art, basis, tillaeg);
+    b = del(basis);
+    s = del(tillaeg);
+  } else if (medBasis) {
+    b = del(T.GetAarSats(person, aar, true, false, art));
+  } else if (medTillaeg) {
+    s = del(T.GetAarSats(person, aar, false, true, art));
+  }
   return b + s;
 }

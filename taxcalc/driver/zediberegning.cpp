@@ -2,6 +2,7 @@
 #include "taxcalc/driver/zediberegning.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/exception.h"
@@ -142,6 +143,12 @@ void TZediBeregning::InitKommuneSatser() {
 }
 
 void TZediBeregning::InitAldersTabel() {
+  // 31 December of each year of the table, encoded once.
+  static const std::array<uint16_t, 10> kAarsslut = [] {
+    std::array<uint16_t, 10> a{};
+    for (int i = 0; i < 10; ++i) a[i] = EncodeDateNum(31, 12, 2001 + i);
+    return a;
+  }();
   uint16_t slutDag, slutMd, slutAar;
   DecodeDateNum(Dato16(Stamdata.RegnskPerTil), slutDag, slutMd, slutAar);
   const std::string cpr[2] = {CprToStr(Stamdata.CprNr1), CprToStr(Stamdata.CprNr2)};
@@ -150,8 +157,8 @@ void TZediBeregning::InitAldersTabel() {
     for (int p = 1; p <= 2; ++p) {
       for (int art = 1; art <= 2; ++art) {
         uint16_t dato;
-        if (art == 1) {
-          dato = EncodeDateNum(31, 12, aar);
+        if (art == 1 || (slutDag == 31 && slutMd == 12)) {
+          dato = kAarsslut[aar - 2001];
         } else {
           // A year end of 29 February counts as 28 February in other years.
           int dag = slutDag;

@@ -5,7 +5,8 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 
-void TBemaerkning::SetTitle(std::string_view t) { Title = Cp1252Truncate(t, cBemTitelMax); }
+// Into the title's own storage: the checks set a title for every group of rules they run.
+void TBemaerkning::SetTitle(std::string_view t) { Title.assign(t.data(), Cp1252TruncatedSize(t, cBemTitelMax)); }
 
 void TBemaerkning::SetLines(std::string_view a, std::string_view b, std::string_view c) {
   LineA = Cp1252Truncate(a, cBemLinjeMax);

@@ -164,11 +164,16 @@ TEST(DateNum, EncodeAndDecodeAgree) {
 
 TEST(DateNum, EveryDayRoundTripsWithoutGap) {
   uint16_t prevD = 31, prevM = 12, prevY = 1899;
-  for (uint32_t n = 0; n <= 65378; ++n) {
+  // Past 31.12.2078 (65378) the numbers, "no date" too, still decode as the days of 2079 in turn.
+  for (uint32_t n = 0; n <= 65535; ++n) {
     uint16_t d, m, y;
     DecodeDateNum(static_cast<uint16_t>(n), d, m, y);
-    ASSERT_TRUE(IsValidDate(d, m, y)) << n;
-    ASSERT_EQ(EncodeDateNum(d, m, y), n);
+    if (n <= 65378) {
+      ASSERT_TRUE(IsValidDate(d, m, y)) << n;
+      ASSERT_EQ(EncodeDateNum(d, m, y), n);
+    } else {
+      ASSERT_EQ(y, 2079) << n;
+    }
     const bool nextDay = (d == prevD + 1 && m == prevM && y == prevY) ||
                          (d == 1 && ((m == prevM + 1 && y == prevY) || (m == 1 && y == prevY + 1)));
     ASSERT_TRUE(nextDay) << n;
@@ -342,6 +347,8 @@ TEST(Cpr, BirthCentury) {
       {"0101585000", 1858}, {"0101575000", 2057}, {"0101578999", 2057}, {"0101570000", 1957},
       {"0101190000", 2019}, {"0101200000", 1920}, {"0101993999", 1999}, {"0101000001", 1900},
       {"010157", 1957},     {"", 0},              {"0101ab1234", 0},    {"010157-123", 0},
+      // A serial above four digits: its first four decide.
+      {"01015712345", 1957}, {"01013640000", 2036}, {"01015800000", 1958}, {"0101571234x", 1957},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

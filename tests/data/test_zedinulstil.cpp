@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/numdate.h"
+#include "data/gemkunde.h"
 #include "data/zedinulstil.h"
 #include "common/tempenv.h"
 
@@ -86,6 +87,83 @@ TEST_F(Nulstil, OneColumnKeepsAChosenComputationType) {
   EXPECT_TRUE(Cleared(1, 2));
   EXPECT_EQ(Rec().Belob("1201").GetBel(1, 1), 1001);
   EXPECT_EQ(Rec().Bytes("2901").Value[0], 1);
+}
+
+// A reset of one person's column clears that cell of every amount place, spare ones included,
+// and that person's spare byte and date places, and leaves every other cell as it was.
+TEST_F(Nulstil, OneColumnClearsOnlyItsOwnCellOfEveryPlace) {
+  const TKundeRec before = S.Kunde();
+  for (const std::pair<int, int>& pk : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    const int p = pk.first, k = pk.second;
+    SCOPED_TRACE(std::to_string(p) + "/" + std::to_string(k));
+    S.Kunde() = before;
+    ClearPersonFelter(p, k, false, Rec(), 2);
+    const TIndRec& vor = before.RecInd;
+    TFeltArt forrige = TFeltArt::Belob;
+    int beloeb = 0, bytes = 0, datoer = 0;
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+      const TFeltPlads& f = kFeltMap[i];
+      const uint32_t ofs = kFeltMapOfs[i];
+      auto celler = [&](uint32_t o, bool ryddes) {
+        ++beloeb;
+        for (int pp = 1; pp <= 2; ++pp)
+          for (int kk = 1; kk <= 2; ++kk) {
+            const TBelCelle& n = Rec().Belob(o).At(pp, kk);
+            const TBelCelle& f0 = vor.Belob(o).At(pp, kk);
+            if (ryddes && pp == p && kk == k) {
+              ASSERT_EQ(n.Bel, 0) << o;
+              ASSERT_EQ(n.Mark, 0) << o;
+            } else {
+              ASSERT_EQ(n.Bel, f0.Bel) << o << " " << pp << "/" << kk;
+              ASSERT_EQ(n.Mark, f0.Mark) << o << " " << pp << "/" << kk;
+            }
+          }
+      };
+      if (f.Art != TFeltArt::Reserve) {
+        forrige = f.Art;
+        if (f.Art == TFeltArt::Belob) {
+          const std::string nr = f.Nr;
+          celler(ofs, nr != "8357" && nr != "6358" && nr != "7358");
+        }
+        continue;
+      }
+      if (forrige == TFeltArt::Belob || forrige == TFeltArt::Tekst) {
+        for (uint32_t o = 0; o + sizeof(TFeltCelle) <= f.Bytes; o += sizeof(TFeltCelle)) celler(ofs + o, true);
+      } else if (forrige == TFeltArt::Dato) {
+        for (uint32_t o = 0; o + sizeof(TDatoPlads) <= f.Bytes; o += sizeof(TDatoPlads), ++datoer) {
+          ASSERT_EQ(Rec().Dato(ofs + o).Value[p - 1], 0) << ofs + o;
+          ASSERT_EQ(Rec().Dato(ofs + o).Value[2 - p], vor.Dato(ofs + o).Value[2 - p]) << ofs + o;
+        }
+      } else if (forrige != TFeltArt::Reserve) {
+        for (uint32_t o = 0; o + sizeof(TBytePlads) <= f.Bytes; o += sizeof(TBytePlads), ++bytes) {
+          ASSERT_EQ(Rec().Bytes(ofs + o).Value[p - 1], 0) << ofs + o;
+          ASSERT_EQ(Rec().Bytes(ofs + o).Value[2 - p], vor.Bytes(ofs + o).Value[2 - p]) << ofs + o;
+        }
+      }
+    }
+    // The walk saw the places the spare ones stand for (86 amount slots after 9023 among them).
+    EXPECT_GT(beloeb, 400);
+    EXPECT_GT(bytes, 0);
+    EXPECT_GT(datoer, 0);
+    // The other person's start values stay.
+    EXPECT_EQ(Rec().Bytes("0184").Value[2 - p], 0x11);
+    EXPECT_EQ(Rec().Bytes("0184").Value[p - 1], 3);
+  }
+}
+
+// A new customer's reset of all four cells in one walk leaves the record as the four resets of
+// one person's column in turn do, the computation type taken or kept.
+TEST_F(Nulstil, AllFourAtOnceAsEachColumnInTurn) {
+  for (const bool tag : {false, true}) {
+    SCOPED_TRACE(tag);
+    Rec().Bytes("2901").Value[0] = 1;  // a chosen type; person 2 has none
+    TKundeRec ventet = S.Kunde();
+    const uint8_t type = GetBeregningstype("");
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 2; ++k) ClearPersonFelter(p, k, tag, ventet.RecInd, type);
+    InitZediRecord(S, 0, 0, tag, "x", "");
+    EXPECT_EQ(std::memcmp(&Rec(), &ventet.RecInd, sizeof(TIndRec)), 0);
+  }
 }
 
 TEST(ZediNulstil, SchemeClearsTheFieldsItRulesOut) {
