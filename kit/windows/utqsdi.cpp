@@ -112,12 +112,14 @@ void TfTQSDI::Loaded() {
 
 void TfTQSDI::FormActivate() { FirstActivation = false; }
 
-void TfTQSDI::BringForward() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
+void BringWindowForward(QWidget& w) {
+  if (w.isMinimized()) w.showNormal();
+  w.show();
+  w.raise();
+  w.activateWindow();
 }
+
+void TfTQSDI::BringForward() { BringWindowForward(*this); }
 
 void TfTQSDI::RemoveOpenChildsKey() {
   const QWidget* owner = parentWidget();
@@ -146,8 +148,14 @@ bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
   std::vector<TfTQSDICh*> children = ChildList;
   std::erase_if(children, [&keep](TfTQSDICh* c) { return std::find(keep.begin(), keep.end(), c) != keep.end(); });
   // Each child ends what is being typed in it before it is asked, as its own close box does.
-  for (TfTQSDICh* child : children)
-    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;
+  for (TfTQSDICh* c : children) {
+    const QPointer<TfTQSDICh> child(c);
+    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) {
+      // Its message gave the activation back to the strip: the fault would stay behind it.
+      if (child && child->isVisible()) BringWindowForward(*child);
+      return false;
+    }
+  }
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     TfTQSDICh* child = *it;
     child->Close();
