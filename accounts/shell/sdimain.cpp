@@ -352,7 +352,11 @@ bool TMainForm::ValidateOpenForms() {
   const std::vector<TfTQSDICh*> children = ChildList;
   for (TfTQSDICh* child : children) {
     child->setFocus();
-    if (validate && !validate(*child)) return false;
+    if (validate && !validate(*child)) {
+      // Given the focus as a window, not only a widget: the strip took the activation back at the message.
+      BringWindowForward(*child);
+      return false;
+    }
   }
   setFocus();
   return true;

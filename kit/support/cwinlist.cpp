@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "kit/windows/ctqbtn.h"
+#include "kit/windows/utqsdi.h"
 
 TfWinList::TfWinList(QWidget* owner) : TfOIBaseDialog(owner) {
   SetName("fWinList");
@@ -52,10 +53,7 @@ void TfWinList::FillList() {
 void TfWinList::TQOk1Click() {
   const int row = lbWindows->currentRow();
   if (row >= 0 && row < static_cast<int>(Windows.size()) && Windows[static_cast<std::size_t>(row)]) {
-    QWidget* w = Windows[static_cast<std::size_t>(row)];
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(*Windows[static_cast<std::size_t>(row)]);
   }
   SetModalResult(TModalResult::mrOk);
 }

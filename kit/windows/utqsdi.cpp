@@ -112,12 +112,14 @@ void TfTQSDI::Loaded() {
 
 void TfTQSDI::FormActivate() { FirstActivation = false; }
 
-void TfTQSDI::BringForward() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
+void BringWindowForward(QWidget& w) {
+  if (w.isMinimized()) w.showNormal();
+  w.show();
+  w.raise();
+  w.activateWindow();
 }
+
+void TfTQSDI::BringForward() { BringWindowForward(*this); }
 
 void TfTQSDI::RemoveOpenChildsKey() {
   const QWidget* owner = parentWidget();
@@ -146,17 +148,15 @@ bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
   std::vector<TfTQSDICh*> children = ChildList;
   std::erase_if(children, [&keep](TfTQSDICh* c) { return std::find(keep.begin(), keep.end(), c) != keep.end(); });
   // Each child ends what is being typed in it before it is asked, as its own close box does.
-  for (TfTQSDICh* child : children)
+  for (TfTQSDICh* c : children) {
+    const QPointer<TfTQSDICh> child(c);
     if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) {
-      // The window that refused comes forward at the place it named: behind another window the
-      // user would not find it (the original's focus on a form's control brought the form up).
-      if (child->isVisible()) {
-        if (child->isMinimized()) child->showNormal();
-        child->raise();
-        child->activateWindow();
-      }
+      // The window that refused comes forward at the place it named: its message gave the
+      // activation back to the strip, and behind another window the user would not find it.
+      if (child && child->isVisible()) BringWindowForward(*child);
       return false;
     }
+  }
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     TfTQSDICh* child = *it;
     const QPointer<TfTQSDICh> alive(child);

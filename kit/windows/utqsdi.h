@@ -18,6 +18,9 @@ class TCalcDlg;
 class TModulTaster;
 class TfTQSDICh;
 
+// W shown, restored when minimized, raised and made active.
+void BringWindowForward(QWidget& w);
+
 class TfTQSDI : public TfTQSize {
   Q_OBJECT
 public:
@@ -43,7 +46,8 @@ public:
   TPersistensType Persistens = ptRegistry;
   std::string SupportTelephone;  // shown in the error box
 
-  // Every child but Keep.
+  // Every child but Keep; the first that refuses is brought forward, its own check having put
+  // the focus where the fault is.
   bool CloseChildren(TfTQSDICh* keep = nullptr);
   // Frees every child window still made, shown or not, without asking: a main window calls it
   // first in its destructor, while the customer its children point into is still there.

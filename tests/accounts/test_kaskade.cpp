@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "accounts/balance/ubankmlm.h"
+#include "accounts/balance/ukontant.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/forms/uprliste.h"
 #include "accounts/property/uejd.h"
 #include "kit/windows/utqsdich.h"
 #include "common/rammer.h"
@@ -82,6 +85,52 @@ TEST_F(PRModulTest, TheMainWindowsEndTakesItsShownEntryFormsWithIt) {
   EXPECT_FALSE(bank);
   // What the desktop does next reaches no form of the customer gone.
   QTest::qWait(100);
+}
+
+}  // namespace
+
+namespace {
+
+// A form that refuses a check of the open forms comes to the front and takes the activation,
+// whichever form was on top: the message gives it back to the strip, and what the user typed
+// next went into the strip with the faulty cell out of sight.
+TEST_F(PRModulTest, TheFormThatRefusesTheCheckComesForwardActiveAtTheFaultyCell) {
+  MakeKunde();
+  RegisterPRIndtastning();
+  RegisterBankMlmForm();
+  RegisterKontantForm();
+  Open();
+  TObjList& konti = *Form->PR.Kunde().BankKonti;
+  konti.Add(std::make_unique<TBankMlmObj>());
+  auto konto = std::make_unique<TBankMlmObj>();
+  konto->SetTekst("Danske Bank");
+  konto->Type = 7;
+  konti.Add(std::move(konto));
+  Form->show();
+  Form->Handling("miBank")->trigger();
+  Form->Handling("miKontant")->trigger();
+  QPointer<TfTQSDICh> bank = Form->OpenForm(cKindBankMlm), kontant = Form->OpenForm(cKindKontant);
+  ASSERT_TRUE(bank && kontant);
+  // The path of the check: the module's own of its forms, and the kit's asking each to close.
+  for (const char* punkt : {"miDanDatagrundlag", "miAfslut"}) {
+    SCOPED_TRACE(punkt);
+    kontant->raise();
+    kontant->activateWindow();
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == kontant; }));
+    auto* tabel = static_cast<TfBankMlm*>(bank.data());
+    ASSERT_TRUE(tabel->InputGrid.SetActiveCell(1, TfBankMlm::ctUltimo));
+    Form->activateWindow();
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activeWindow() == Form.get(); }));
+    Prompt->Messages.clear();
+    Form->Handling(punkt)->trigger();
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ugyldig type"});
+    ASSERT_TRUE(bank && kontant && Form->isVisible());
+    EXPECT_TRUE(VentPaa([&] { return QApplication::activeWindow() == bank; }))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    EXPECT_EQ(tabel->InputGrid.ActiveCol(), TfBankMlm::ctType);
+    EXPECT_EQ(QApplication::focusWidget(), tabel->InputTable1);
+  }
+  static_cast<TBankMlmObj*>(konti.GetItem(1))->Type = 1;
 }
 
 }  // namespace
