@@ -1,5 +1,7 @@
 #include "kit/widgets/application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -61,11 +63,38 @@ TQApplication::TQApplication(int& argc, char** argv) : QApplication(argc, argv) 
   LoadDanishQtTranslations(*this);
 }
 
+namespace {
+
+bool IsActivationChange(QEvent::Type t) {
+  return t == QEvent::WindowActivate || t == QEvent::WindowDeactivate || t == QEvent::FocusIn ||
+         t == QEvent::FocusOut || t == QEvent::FocusAboutToChange || t == QEvent::ActivationChange;
+}
+
+}  // namespace
+
+// Qt holds the windows it is activating and deactivating across these events; a handler that asks
+// a question (an entry form ending its edit as it loses the activation) runs a loop in which a
+// window closed for good would be freed under Qt. Such a window goes once the change is through.
 bool TQApplication::notify(QObject* receiver, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::DeferredDelete && ActivationDepth > 0 && receiver->isWidgetType() &&
+      static_cast<QWidget*>(receiver)->isWindow()) {
+    HeldDeletes.emplace_back(receiver);
+    return true;
+  }
+  const bool change = IsActivationChange(type);
+  if (change) ++ActivationDepth;
+  bool result = false;
   try {
-    return QApplication::notify(receiver, event);
+    result = QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
     Application().HandleException(e);
   }
-  return false;
+  if (change && --ActivationDepth == 0 && !HeldDeletes.empty()) {
+    std::vector<QPointer<QObject>> held;
+    held.swap(HeldDeletes);
+    for (const QPointer<QObject>& w : held)
+      if (w) QCoreApplication::postEvent(w, new QDeferredDeleteEvent());
+  }
+  return result;
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TForm;
 
@@ -44,4 +46,8 @@ class TQApplication : public QApplication {
 public:
   TQApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+  int ActivationDepth = 0;
+  std::vector<QPointer<QObject>> HeldDeletes;
 };

@@ -2,12 +2,18 @@
 // placed, and Enter in a form as in a dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 #include "common/qtapp.h"
 #include "kit/widgets/application.h"
@@ -102,6 +108,57 @@ TEST(FormKeys, EnterPressesTheDefaultOrTheFocusedButton) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(okClicks, 1);
+}
+
+// A form that asks a question as it loses the activation (an entry form ending its edit) runs a
+// loop inside Qt's activation change; a window closed for good in that loop is freed only after
+// the change, for Qt still holds it (freed at once, the program crashed in Qt).
+class TAskingForm : public TForm {
+public:
+  using TForm::TForm;
+  std::function<void()> OnDeactivate;
+  void FormDeactivate() override {
+    if (auto ask = std::exchange(OnDeactivate, nullptr)) ask();
+  }
+};
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+TEST(FormActivation, AWindowClosedForGoodWhileADeactivationAsksGoesOnceTheChangeIsThrough) {
+  EnsureQtApp();
+  for (const bool freeTheActivated : {true, false}) {
+    SCOPED_TRACE(freeTheActivated ? "the window being activated" : "a third window");
+    auto* asking = new TAskingForm(nullptr);
+    asking->show();
+    asking->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == asking; }));
+    QPointer<TForm> activated = new TForm(nullptr);
+    QPointer<TForm> third = new TForm(nullptr);
+    third->show();
+    QPointer<TForm> freed = freeTheActivated ? activated : third;
+    bool asked = false, keptThroughTheQuestion = false;
+    asking->OnDeactivate = [&] {
+      asked = true;
+      QEventLoop question;
+      QTimer::singleShot(0, &question, [&] {
+        freed->deleteLater();
+        QTimer::singleShot(20, &question, &QEventLoop::quit);
+      });
+      question.exec();
+      keptThroughTheQuestion = !freed.isNull();
+    };
+    activated->show();
+    activated->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return asked; }));
+    EXPECT_TRUE(keptThroughTheQuestion);
+    EXPECT_TRUE(WaitUntil([&] { return freed.isNull(); }));
+    delete asking;
+    delete activated;
+    delete third;
+  }
 }
 
 }  // namespace
