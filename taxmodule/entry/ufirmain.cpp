@@ -1056,6 +1056,7 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
   const QPointer<TfFirmaInd> self(this);
   {
     TMainForm* const main = Main;
+    TKundeSession* const kunde = Kunde;
     const THeldFlag run(main->ModulKoerer(), main, [main, self, fromWindow, maximised] {
       main->show();
       main->AabnVinduerEfterModul();
@@ -1077,13 +1078,14 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       k->AfhVirksomhedsmodul = true;
       uint8_t carrier = changed ? 1 : 0;
       if (fromWindow) hide();
-      ran = Main->StartVirksomhedsmodul(carrier);
+      ran = main->StartVirksomhedsmodul(carrier);
+      // From here on, this window may be gone: the session and the main window are not its own.
       if (ran) {
         changed = carrier != 0;
-        if (TSKundeObj* reloaded = Kunde->ZediKunde().KundeObj.get()) reloaded->AfhVirksomhedsmodul = true;
-        if (FDependencyMenuItem) FDependencyMenuItem->setVisible(true);
+        if (TSKundeObj* reloaded = kunde->ZediKunde().KundeObj.get()) reloaded->AfhVirksomhedsmodul = true;
+        if (self && FDependencyMenuItem) FDependencyMenuItem->setVisible(true);
       } else {
-        changed = Main->IsDataChanged();
+        changed = main->IsDataChanged();
       }
     } else {
       Main->SetDataChanged(oldChanged);
