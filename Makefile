@@ -10,8 +10,9 @@ export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 RUN_TARGETS := Kvskat09 kvPr09 Kvvirk09 Kvkonv09 kvdemo kvcalc kvvirk kvpr
 
 # The suite with the seeded random walk of the three modules under the sanitizers (tests/walk),
-# as CI runs it: `make test WALK=ON`.
-WALK ?= OFF
+# as CI runs it: `make test WALK=ON`. Unset, a build keeps what it was configured with, so that
+# `make run` (as the suite's own test of it runs it) does not turn the walk off in a build made with it.
+WALK ?=
 
 .PHONY: deps configure build build-run test run clean
 
@@ -19,7 +20,7 @@ deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKV_WALK_IN_SUITE=$(WALK) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(WALK),-DKV_WALK_IN_SUITE=$(WALK)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
