@@ -32,9 +32,10 @@ const char* HiveName(TRegHive hive) {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether the character at I is written as %XX: '%', control characters, blanks at either end
-// and the characters in Special.
-bool MustEscape(const std::string& s, std::size_t i, const char* special) {
+// and the characters in Special (never a letter or a digit).
+inline bool MustEscape(const std::string& s, std::size_t i, const char* special) {
   const auto b = static_cast<unsigned char>(s[i]);
+  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b >= 0x80) return false;
   bool esc = b < 0x20 || b == 0x7F || b == '%';
   for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
   if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
