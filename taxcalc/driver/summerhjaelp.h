@@ -95,6 +95,16 @@ public:
     return CalcSatsBeloeb(person, aar, false, beloeb, true, art, 3);
   }
 
+  // The base rate or the supplement rate alone of a person's year and kind, asked once for many
+  // amounts: Af(sats, beloeb) is then what Basis or Tillaeg gives for each.
+  double Sats(int person, int aar, bool basis, int art = 1) const {
+    CheckPersonKolonne(person, 1);
+    return T.GetAarSats(person, aar, basis, !basis, art);
+  }
+  static double Af(double sats, double beloeb) { return Del(sats, beloeb, 3) + 0.0; }
+  // One part of an amount at a rate: rounded by the rule from at least 0.
+  static double Del(double sats, double beloeb, uint8_t regel);
+
 private:
   IStamTjenester& T;
 };
