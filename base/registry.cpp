@@ -9,14 +9,17 @@
 namespace {
 
 std::string Tidy(const std::string& key) {
-  std::string out, part;
-  for (std::size_t i = 0; i <= key.size(); ++i) {
-    if (i == key.size() || key[i] == '\\') {
-      if (!part.empty()) out += (out.empty() ? "" : "\\") + part;
-      part.clear();
-    } else {
-      part += key[i];
+  // The parts between the backslashes, empty ones left out, joined by one backslash each.
+  std::string out;
+  out.reserve(key.size());
+  for (std::size_t i = 0; i <= key.size();) {
+    std::size_t j = key.find('\\', i);
+    if (j == std::string::npos) j = key.size();
+    if (j > i) {
+      if (!out.empty()) out += '\\';
+      out.append(key, i, j - i);
     }
+    i = j + 1;
   }
   return out;
 }

@@ -432,6 +432,14 @@ public:
     std::memcpy(Bytes + Len + 1, bytes.data(), n);
     Len += n + 1;
   }
+  // N bytes (at most the gathering's size) for the caller to fill in place: a record whose layout
+  // the caller knows put in one piece.
+  uint8_t* Take(std::size_t n) {
+    Room(n);
+    uint8_t* p = Bytes + Len;
+    Len += n;
+    return p;
+  }
   void PutBytes(const void* data, std::size_t n) {
     if (n > sizeof Bytes) {
       Flush();

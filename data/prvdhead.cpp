@@ -62,6 +62,30 @@ std::vector<std::string> SplitHeaderItems(const std::string& header, std::string
   return TSubStrInStr(separator, header, PrvdHeaderMaxLen).Parts;
 }
 
+namespace {
+
+// The items of the header split last: an open and a save read the one header several times (its
+// kind, its layout, each block's version). A header that does not split keeps nothing.
+const std::vector<std::string>& HeaderItems(const std::string& header, std::string_view separator) {
+  struct TSidste {
+    bool Har = false;
+    std::string Header, Separator;
+    std::vector<std::string> Items;
+  };
+  thread_local TSidste sidste;
+  if (!sidste.Har || sidste.Header != header || sidste.Separator != separator) {
+    std::vector<std::string> items = SplitHeaderItems(header, separator);
+    sidste.Har = false;
+    sidste.Header = header;
+    sidste.Separator = separator;
+    sidste.Items = std::move(items);
+    sidste.Har = true;
+  }
+  return sidste.Items;
+}
+
+}  // namespace
+
 uint8_t GetBlockKind(const std::string& blockName) {
   if (blockName == "OPERATOERLIST") return BlockKindOperatoer;
   if (blockName == "STAMDATA") return BlockKindStamdata;
@@ -90,7 +114,7 @@ bool ReadHeaderInfo(const std::string& header, uint8_t kind, uint16_t& version,
   description.clear();
   version = 100;
   fileType = PrvdFileNorm;
-  const std::vector<std::string> items = SplitHeaderItems(header, separator);
+  const std::vector<std::string>& items = HeaderItems(header, separator);
   if (items.size() < 2 || items[0].substr(0, 11) != ContainerMark) return false;
   if (kind == BlockKindContainer) {
     uint16_t v = 0;
@@ -171,7 +195,7 @@ bool ReadFileBlockVersions(const std::string& fileName, std::array<int16_t, 10>&
 
 TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind) {
   TPrvdLayout layout;
-  const std::vector<std::string> items = SplitHeaderItems(header);
+  const std::vector<std::string>& items = HeaderItems(header, PrvdHeaderSeparatorText);
   uint16_t v = 0;
   if (items.size() > 1 && ThreeDigitNumber(items[1], v) && v > PrvdBlockVersions[BlockKindContainer])
     layout.Newer = true;
@@ -193,7 +217,7 @@ TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind) {
 }
 
 std::string SetHeaderKindVersion(const std::string& header, uint8_t kind, uint16_t version) {
-  std::vector<std::string> items = SplitHeaderItems(header);
+  std::vector<std::string> items = HeaderItems(header, PrvdHeaderSeparatorText);
   if (items.empty()) throw ERangeError("SetHeaderKindVersion: header has no items");
   if (kind > 9) throw ERangeError("SetHeaderKindVersion: block kind " + std::to_string(kind));
   const std::size_t count = items.size();

@@ -237,7 +237,38 @@ TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
     for (auto& v : p) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
 }
 
+namespace {
+
+// A field of the class itself whose four values have no lines, as nearly every field is: its
+// record (the class id, the number as a short string, the four values) in one piece; false, and
+// nothing put, for any other.
+bool PutTomtFelt(TStrmSaveBytes& b, const TSDoubFeltObj& f) {
+  if (!Praecis<TSDoubFeltObj>(f)) return false;
+  for (auto& p : f.Values)
+    for (auto& v : p)
+      if (v->Lines.GetCount() != 0 || !Praecis<TSSpcFeltObj>(*v)) return false;
+  const std::string& nr = f.FeltNr.GetBytes();
+  const std::size_t n = std::min<std::size_t>(nr.size(), 255);
+  uint8_t* p = b.Take(2 + 2 + 1 + n + 4 * sizeof(TTomVaerdi));
+  const uint16_t ids[2] = {cIdDoubFelt, 107};
+  std::memcpy(p, ids, sizeof ids);
+  p[4] = static_cast<uint8_t>(n);
+  std::memcpy(p + 5, nr.data(), n);
+  p += 5 + n;
+  TTomVaerdi r;
+  for (auto& pv : f.Values)
+    for (auto& v : pv) {
+      r.Amount = v->Amount;
+      std::memcpy(p, &r, sizeof r);
+      p += sizeof r;
+    }
+  return true;
+}
+
+}  // namespace
+
 void TSDoubFeltObj::SaveInto(TStrmSaveBytes& b) const {
+  if (!b.Tracing() && PutTomtFelt(b, *this)) return;
   TSFeltObj::SaveInto(b);
   // Some 2 300 values a save: the plain ones without a call.
   const bool traced = b.Tracing();

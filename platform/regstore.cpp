@@ -31,15 +31,27 @@ const char* HiveName(TRegHive hive) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Escapes '%', control characters, blanks at either end and the characters in Special.
+// Whether the character at I is written as %XX: '%', control characters, blanks at either end
+// and the characters in Special (never a letter or a digit).
+inline bool MustEscape(const std::string& s, std::size_t i, const char* special) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b >= 0x80) return false;
+  bool esc = b < 0x20 || b == 0x7F || b == '%';
+  for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
+  if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
+  return esc;
+}
+
+// S with each character MustEscape names written as %XX.
 std::string Escape(const std::string& s, const char* special) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  // Keys and names are mostly plain: then the text itself.
+  std::size_t first = 0;
+  while (first < s.size() && !MustEscape(s, first, special)) ++first;
+  if (first == s.size()) return s;
+  std::string out(s, 0, first);
+  for (std::size_t i = first; i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    bool esc = b < 0x20 || b == 0x7F || b == '%';
-    for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
-    if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
-    if (esc) {
+    if (MustEscape(s, i, special)) {
       char buf[4];
       std::snprintf(buf, sizeof buf, "%%%02X", b);
       out += buf;
@@ -72,17 +84,17 @@ std::string Unescape(const std::string& s) {
 
 // The section name of a key path: separators tidied, then escaped.
 std::string Section(const std::string& key) {
-  std::string path, part;
-  for (std::size_t i = 0; i <= key.size(); ++i) {
-    if (i == key.size() || key[i] == '\\') {
-      if (!part.empty()) {
-        if (!path.empty()) path += '\\';
-        path += part;
-      }
-      part.clear();
-    } else {
-      part += key[i];
+  // The parts between the backslashes, empty ones left out, joined by one backslash each.
+  std::string path;
+  path.reserve(key.size());
+  for (std::size_t i = 0; i <= key.size();) {
+    std::size_t j = key.find('\\', i);
+    if (j == std::string::npos) j = key.size();
+    if (j > i) {
+      if (!path.empty()) path += '\\';
+      path.append(key, i, j - i);
     }
+    i = j + 1;
   }
   return Escape(path, "[]=;");
 }

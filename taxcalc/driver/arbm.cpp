@@ -18,9 +18,12 @@ void Bidrag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec& a
             int pass) {
   const int p = x.P, aar = b.IndkomstAar();
   const bool basis = pass == 1;
-  auto C = [&](double v) { return basis ? bb.Basis(p, aar, v) : bb.Tillaeg(p, aar, v); };
-  auto Cf = [&](double v) { return basis ? bb.Basis(p, aar - 1, v) : bb.Tillaeg(p, aar - 1, v); };
-  auto C2 = [&](double v) { return basis ? bb.Basis(p, aar, v, 2) : bb.Tillaeg(p, aar, v, 2); };
+  // The pass's rates asked once each (the year before only when it counts).
+  const double sats = bb.Sats(p, aar, basis), sats2 = bb.Sats(p, aar, basis, 2);
+  const double satsFoer = tidligere ? bb.Sats(p, aar - 1, basis) : 0.0;
+  auto C = [&](double v) { return TBidragsBeregner::Af(sats, v); };
+  auto Cf = [&](double v) { return TBidragsBeregner::Af(satsFoer, v); };
+  auto C2 = [&](double v) { return TBidragsBeregner::Af(sats2, v); };
 
   const double u = x.F("0266") - x.F("0258") - x.F("0259");
   const double u2 = std::min(0.0, u) + x.F("0260") - x.F("0266");
@@ -137,7 +140,8 @@ void Grundlag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec&
 
   const int p = x.P, aar = b.IndkomstAar();
   for (int pass = 1; pass <= 2; ++pass) {
-    auto D = [&](double v) { return pass == 1 ? bb.Basis(p, aar, v, 2) : bb.Tillaeg(p, aar, v, 2); };
+    const double sats = bb.Sats(p, aar, pass == 1, 2);
+    auto D = [&](double v) { return TBidragsBeregner::Af(sats, v); };
     const double v129 = D(a.GrlVirk129), v46 = D(a.GrlVirk46), v236 = D(a.GrlVirk236);
     const double virk = D(a.GrlVirk129 + a.GrlVirk + a.GrlVirk46 + a.GrlVirk236) - v129 - v46 - v236;
     if (pass == 1) {

@@ -5,13 +5,15 @@
 
 #include "base/numdate.h"
 
+double TBidragsBeregner::Del(double sats, double beloeb, uint8_t regel) {
+  const long double x = static_cast<long double>(sats) * beloeb;
+  return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
+}
+
 double TBidragsBeregner::CalcSatsBeloeb(int person, int aar, bool medBasis, double beloeb, bool medTillaeg,
                                         int art, uint8_t regel) const {
   CheckPersonKolonne(person, 1);
-  auto del = [&](double sats) {
-    const long double x = static_cast<long double>(sats) * beloeb;
-    return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
-  };
+  auto del = [&](double sats) { return Del(sats, beloeb, regel); };
   double b = 0, s = 0;
   if (medBasis && medTillaeg) {
     double basis, tillaeg;

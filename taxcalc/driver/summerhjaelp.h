@@ -95,6 +95,28 @@ public:
     return CalcSatsBeloeb(person, aar, false, beloeb, true, art, 3);
   }
 
+  // The base rate or the supplement rate alone of a person's year and kind, asked once for many
+  // amounts: Af(sats, beloeb) is then what Basis or Tillaeg gives for each.
+  double Sats(int person, int aar, bool basis, int art = 1) const {
+    CheckPersonKolonne(person, 1);
+    return T.GetAarSats(person, aar, basis, !basis, art);
+  }
+  static double Af(double sats, double beloeb) { return Del(sats, beloeb, 3) + 0.0; }
+  // Both rates of a person's year and kind, asked once for many amounts: Af(satser, beloeb) is
+  // then what Bidrag (kind 1) or Bidrag2 (kind 2) gives for each.
+  struct TSatsPar {
+    double Basis = 0, Tillaeg = 0;
+  };
+  TSatsPar Satser(int person, int aar, int art) const {
+    CheckPersonKolonne(person, 1);
+    TSatsPar s;
+    T.GetAarSatser(person, aar, art, s.Basis, s.Tillaeg);
+    return s;
+  }
+  static double Af(const TSatsPar& s, double beloeb) { return Del(s.Basis, beloeb, 3) + Del(s.Tillaeg, beloeb, 3); }
+  // One part of an amount at a rate: rounded by the rule from at least 0.
+  static double Del(double sats, double beloeb, uint8_t regel);
+
 private:
   IStamTjenester& T;
 };

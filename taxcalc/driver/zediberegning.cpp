@@ -155,6 +155,9 @@ void TZediBeregning::InitAldersTabel() {
   for (int i = 1; i <= 9; ++i) {
     const int aar = 2001 + i;
     for (int p = 1; p <= 2; ++p) {
+      // The second kind mostly counts the age on the first kind's day: read from the number once.
+      uint16_t foerDato = 0;
+      int foerAlder = 0;
       for (int art = 1; art <= 2; ++art) {
         uint16_t dato;
         if (art == 1 || (slutDag == 31 && slutMd == 12)) {
@@ -165,7 +168,9 @@ void TZediBeregning::InitAldersTabel() {
           if (!IsValidDate(dag, slutMd, aar)) dag = 28;
           dato = IsValidDate(dag, slutMd, aar) ? EncodeDateNum(dag, slutMd, aar) : EncodeDateNum(31, 12, aar);
         }
-        const int alder = Tjenester->GetAlderFromCpr(dato, cpr[p - 1]);
+        const int alder = art == 2 && dato == foerDato ? foerAlder : Tjenester->GetAlderFromCpr(dato, cpr[p - 1]);
+        foerDato = dato;
+        foerAlder = alder;
         Tjenester->SaetBidragsSatsPerson(p, 12, art, aar, Kontekst().Pensionsalder[p - 1], alder);
       }
     }

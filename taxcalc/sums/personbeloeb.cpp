@@ -32,8 +32,11 @@ double Sum(const TSlot& x, std::initializer_list<TBelobFelt> felter) {
 
 void Bidrag(TZediBeregning& b, TSlot& x, const TBidragsBeregner& bb) {
   const int aar = b.IndkomstAar(), p = x.P;
-  auto am = [&](double v) { return bb.Bidrag(p, aar, v); };
-  auto amFoer = [&](double v) { return bb.Bidrag(p, aar - 1, v); };
+  // The rates asked once each (the year before only when it counts).
+  const TBidragsBeregner::TSatsPar satser = bb.Satser(p, aar, 1);
+  TBidragsBeregner::TSatsPar satserFoer;
+  auto am = [&](double v) { return TBidragsBeregner::Af(satser, v); };
+  auto amFoer = [&](double v) { return TBidragsBeregner::Af(satserFoer, v); };
   x.Set("4261", am(x.F("0261")));
   x.Set("4266", am(x.F("0266")));
   x.Set("8266", am(x.F("7266")));
@@ -41,6 +44,7 @@ void Bidrag(TZediBeregning& b, TSlot& x, const TBidragsBeregner& bb) {
   x.Set("4338", am(x.F("0338")));
   x.Set("4339", am(x.F("0339")));
   if (b.Tjenester->HasUdlandBeloeb(p, x.K)) {
+    satserFoer = bb.Satser(p, aar - 1, 1);
     x.Set("4201", amFoer(x.F("1201") - x.F("0261")) + x.F("4261"));
     x.Set("4311", amFoer(x.F("1201") + x.F("1311") - x.F("0261")) + x.F("4261") - x.F("4201"));
     const double u = x.F("0266") - x.F("0258") - x.F("0259");
@@ -64,8 +68,9 @@ void Bidrag(TZediBeregning& b, TSlot& x, const TBidragsBeregner& bb) {
     x.Set("4334", am(x.F("0334")));
     x.Set("4336", am(x.F("0336") - x.F("0337")));
   }
-  x.Set("4207", bb.Bidrag2(p, aar, x.F("1207")));
-  x.Set("4210", bb.Bidrag2(p, aar, x.F("1210")));
+  const TBidragsBeregner::TSatsPar satser2 = bb.Satser(p, aar, 2);
+  x.Set("4207", TBidragsBeregner::Af(satser2, x.F("1207")));
+  x.Set("4210", TBidragsBeregner::Af(satser2, x.F("1210")));
   x.Set("4272", am(x.F("0272")));
 }
 

@@ -81,9 +81,7 @@ public:
 
 private:
   bool ErAfdoed() const { return K.Doedsfald && K.UskiftetBo && K.AfdoedPerson == X.P; }
-  // The labour-market part, the supplement part (kind 2) and both.
-  double A(double v) const { return Bb.Basis(X.P, Aar, v, 2); }
-  double S(double v) const { return Bb.Tillaeg(X.P, Aar, v, 2); }
+  // Both the labour-market part and the supplement part (kind 2).
   double C(double v) const { return Bb.CalcSatsBeloeb(X.P, Aar, true, v, true, 2, 3); }
 
   void Pass(int pass) {
@@ -196,6 +194,10 @@ private:
     X.SetB(30, X.B(30) - X.B(129));
     const double b17 = X.B(17, 1), b129 = X.B(129, 1), b46 = X.B(46, 1), b236 = X.B(236, 1);  // 2.6.8
     const double T = b17 + b129 + b46 + b236;
+    // The labour-market part and the supplement part (kind 2), their rates asked once.
+    const double satsA = Bb.Sats(X.P, Aar, true, 2), satsS = Bb.Sats(X.P, Aar, false, 2);
+    const auto A = [&](double v) { return TBidragsBeregner::Af(satsA, v); };
+    const auto S = [&](double v) { return TBidragsBeregner::Af(satsS, v); };
     const double k = (A(T) - A(b129) - A(b46) - A(b236)) + (S(T) - S(b129) - S(b46) - S(b236));
     X.SetB(47, A(b46) + S(b46));                                                     // 2.6.9
     X.SetB(237, A(b236) + S(b236));

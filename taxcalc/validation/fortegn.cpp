@@ -138,6 +138,8 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
         const int64_t ofs = sted[fi++];
         const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).GetBel(p, c)
                                   : d.BelNr(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr), p, c);
+        // Nearly every amount is not negative: no call for it.
+        if (v >= 0.0) continue;
         if (!CheckIkkeNegativ(f.Nr, v, bem)) {
           if (f.Key[0] == '0') bem.Felt = static_cast<uint32_t>(std::stoi(f.Key));
           return false;

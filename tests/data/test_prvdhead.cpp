@@ -83,6 +83,33 @@ TEST(PrvdHeader, ReadingVersionsByKind) {
   EXPECT_TRUE(AcceptHeader(full, 3, v));
 }
 
+// Headers read in turn, one again after another and one by another separator: each read is of
+// the header given, never of the one read before it.
+TEST(PrvdHeader, EachReadIsOfTheHeaderGiven) {
+  const std::string a = Join({"PRVD STREAM", "100", "NORM", "100", "100", "101", "a"});
+  const std::string b = Join({"PRVD STREAM", "100", "NORM", "100", "100", "099", "b"});
+  const std::string c = "PRVD STREAM;100;SYST;100;100;117;c";
+  struct Row { const std::string* header; std::string_view sep; uint16_t version; const char* description; uint8_t type; };
+  const Row rows[] = {{&a, PrvdHeaderSeparatorText, 101, "a", 0}, {&b, PrvdHeaderSeparatorText, 99, "b", 0},
+                      {&a, PrvdHeaderSeparatorText, 101, "a", 0}, {&c, ";", 117, "c", 1},
+                      {&c, PrvdHeaderSeparatorText, 100, "", 0},  {&b, PrvdHeaderSeparatorText, 99, "b", 0}};
+  for (const Row& r : rows) {
+    uint16_t version = 0;
+    std::string desc;
+    uint8_t type = 9;
+    const bool valid = ReadHeaderInfo(*r.header, 3, version, desc, type, r.sep);
+    EXPECT_EQ(valid, r.version != 100) << r.description;
+    if (valid) {
+      EXPECT_EQ(version, r.version) << r.description;
+    }
+    EXPECT_EQ(desc, r.description);
+    EXPECT_EQ(type, valid ? r.type : 0);
+  }
+  EXPECT_FALSE(ReadHeaderLayout(a).Unreadable[3]);
+  EXPECT_TRUE(ReadHeaderLayout(b).Unreadable[3]);
+  EXPECT_FALSE(ReadHeaderLayout(a).Unreadable[3]);
+}
+
 TEST(PrvdHeader, AcceptedVersions) {
   struct Row { uint16_t version; uint8_t kind; bool accepted; };
   const Row rows[] = {{151, 6, true},  {152, 6, false}, {105, 6, false}, {210, 6, true},

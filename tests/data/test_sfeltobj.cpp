@@ -197,6 +197,25 @@ TEST(FeltRecords, AmountFieldByHandWithAndWithoutLines) {
                              linje + dbl(-2) + tom(0));
 }
 
+// A field whose values have no lines, as nearly all are, by hand: the number as a short string
+// of any length (a longer one cut to 255 bytes), then the four values.
+TEST(FeltRecords, AmountFieldWithoutLinesByHandForEveryNumberLength) {
+  const auto dbl = [](double d) {
+    std::string b(8, '\0');
+    std::memcpy(b.data(), &d, 8);
+    return b;
+  };
+  const auto tom = [&](double d) { return Le16(9050) + Le16(105) + Le16(0) + dbl(d); };
+  for (const std::string& nr : {std::string(), std::string("0200"), std::string(255, '7'), std::string(300, '8')}) {
+    TSDoubFeltObj f;
+    f.SetFeltNr(nr);
+    f.GetValue(1, 2).Amount = -0.25;
+    f.GetValue(2, 2).Amount = 1e9;
+    EXPECT_EQ(RecordOf(f), Le16(9060) + ShortRec(nr.substr(0, 255)) + tom(0) + tom(-0.25) + tom(0) + tom(1e9))
+        << nr.size();
+  }
+}
+
 // The save trace names every record at the place its class id stands, as the load trace of the
 // same bytes does; the bytes are those of a save without the trace.
 TEST_P(FeltKinds, SaveTraceNamesEveryRecordAtItsPlace) {

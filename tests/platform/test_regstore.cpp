@@ -92,6 +92,25 @@ TEST(RegStore, HiveIsAnIniFileWithCrLf) {
   EXPECT_EQ(std::filesystem::path(RegStoreFile(HKCU)).parent_path(), box.Dir.Path / "registry");
 }
 
+// A key's empty parts are left out; a character the INI rules would misread is written as %XX in
+// a section's name and a value's name, wherever it stands, and a blank only at either end.
+TEST(RegStore, KeysAndNamesAsTheHiveWritesThem) {
+  struct Case { const char* key; const char* name; const char* text; };
+  const Case cases[] = {
+      {"\\Software\\\\X\\", "N", "[Software\\X]\r\nN=i:7\r\n"},
+      {"Software\\a[b]=c;d", "n", "[Software\\a%5Bb%5D%3Dc%3Bd]\r\nn=i:7\r\n"},
+      {"Software\\ 50% ", " a=b;[@] ", "[Software\\ 50%25%20]\r\n%20a%3Db%3B%5B%40]%20=i:7\r\n"},
+      {"Software\\a b", "c\td", "[Software\\a b]\r\nc%09d=i:7\r\n"},
+  };
+  for (const Case& c : cases) {
+    TSettingsSandbox box;
+    ASSERT_TRUE(RegStoreWriteValue(HKCU, c.key, c.name, {TRegType::Integer, "", 7})) << c.key;
+    EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), c.text) << c.key;
+    TRegValue v;
+    EXPECT_TRUE(RegStoreReadValue(HKCU, c.key, c.name, v)) << c.key;
+  }
+}
+
 TEST(RegStore, DamagedHiveLinesReadAsMissing) {
   TSettingsSandbox box;
   std::filesystem::create_directories(box.Dir.Path / "registry");

@@ -2,6 +2,11 @@
 // pairs and the survivor of an undivided estate.
 #include "taxcalc/results/bidragstal.h"
 
+#include <cstring>
+
+#include "base/exception.h"
+#include "taxcalc/driver/summerhjaelp.h"
+
 #include "trintestutil.h"
 
 namespace {
@@ -79,6 +84,47 @@ TEST_F(BidragsTal, UndividedEstateSurvivorGetsBothSpouses) {
   EXPECT_DOUBLE_EQ(R(2).VirkBZediRate, 150);
   K().EfterlevendePerson = 0;
   EXPECT_THROW(Koer(), ERangeError);
+}
+
+}  // namespace
+
+namespace {
+
+// The rates of a year asked once give each amount what the per-amount calls give, to the bit
+// (a -0 and a rounding included).
+struct TSatsTjenester : TIkkeGivneTjenester {
+  double Basis = 0.08, Tillaeg = 0.01;
+  double GetAarSats(int, int aar, bool basis, bool tillaeg, int art) override {
+    const double k = art == 2 ? 0.5 : 1.0, f = aar == 2008 ? 0.75 : 1.0;
+    return (basis ? Basis * k * f : 0.0) + (tillaeg ? Tillaeg * k * f : 0.0);
+  }
+};
+
+uint64_t Bits(double v) {
+  uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+TEST(BidragsSatser, RatesAskedOnceGiveWhatEachAmountsCallGives) {
+  TSatsTjenester t;
+  for (const double rate : {0.08, -0.0, 0.0, 0.0735}) {
+    t.Basis = rate;
+    t.Tillaeg = rate / 8;
+    const TBidragsBeregner bb(t);
+    for (const int aar : {2008, 2009})
+      for (const int art : {1, 2})
+        for (const double v : {0.0, -0.0, 1.0, 12.5, 99999.99, -250.0, 400000.0, 1e12}) {
+          SCOPED_TRACE(testing::Message() << rate << " " << aar << " " << art << " " << v);
+          EXPECT_EQ(Bits(TBidragsBeregner::Af(bb.Sats(1, aar, true, art), v)), Bits(bb.Basis(1, aar, v, art)));
+          EXPECT_EQ(Bits(TBidragsBeregner::Af(bb.Sats(2, aar, false, art), v)), Bits(bb.Tillaeg(2, aar, v, art)));
+          EXPECT_EQ(Bits(TBidragsBeregner::Af(bb.Satser(1, aar, art), v)),
+                    Bits(bb.CalcSatsBeloeb(1, aar, true, v, true, art, 3)));
+        }
+  }
+  const TBidragsBeregner bb(t);
+  EXPECT_THROW(bb.Sats(3, 2009, true), ERangeError);
+  EXPECT_THROW(bb.Satser(0, 2009, 1), ERangeError);
 }
 
 }  // namespace
