@@ -234,8 +234,13 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
     }
     TSFeltObj* f = GetFelt(i);
     if (!f) continue;
-    auto* t = dynamic_cast<TSToggFeltObj*>(f);
-    auto* d = dynamic_cast<TSDateFeltObj*>(f);
+    // The list's own classes told by their type information, any other by a cast.
+    const std::type_info& k = typeid(*f);
+    const bool egen = ErFeltKlasse(k);
+    auto* t = egen ? (&k == &typeid(TSToggFeltObj) ? static_cast<TSToggFeltObj*>(f) : nullptr)
+                   : dynamic_cast<TSToggFeltObj*>(f);
+    auto* d = egen ? (&k == &typeid(TSDateFeltObj) ? static_cast<TSDateFeltObj*>(f) : nullptr)
+                   : dynamic_cast<TSDateFeltObj*>(f);
     const std::string nr = t || d ? f->GetFeltNr() : std::string();
     if (t && nr == "0184")
       t->SetValue(person, 3);
