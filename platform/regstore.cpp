@@ -31,17 +31,27 @@ const char* HiveName(TRegHive hive) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Escapes '%', control characters, blanks at either end and the characters in Special.
+// Whether the character at I is escaped: '%', control characters, blanks at either end and the
+// characters in Special.
+bool NeedsEscape(const std::string& s, std::size_t i, const char* special) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x20 || b == 0x7F || b == '%') return true;
+  for (const char* p = special; *p; ++p)
+    if (b == static_cast<unsigned char>(*p)) return true;
+  return IsBlank(s[i]) && (i == 0 || i + 1 == s.size());
+}
+
+// S with each character NeedsEscape names as %XX.
 std::string Escape(const std::string& s, const char* special) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    bool esc = b < 0x20 || b == 0x7F || b == '%';
-    for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
-    if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
-    if (esc) {
+  // Most names need nothing escaped: the text itself then.
+  std::size_t i = 0;
+  while (i < s.size() && !NeedsEscape(s, i, special)) ++i;
+  if (i == s.size()) return s;
+  std::string out = s.substr(0, i);
+  for (; i < s.size(); ++i) {
+    if (NeedsEscape(s, i, special)) {
       char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", b);
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(s[i]));
       out += buf;
     } else {
       out += s[i];
@@ -72,17 +82,17 @@ std::string Unescape(const std::string& s) {
 
 // The section name of a key path: separators tidied, then escaped.
 std::string Section(const std::string& key) {
-  std::string path, part;
-  for (std::size_t i = 0; i <= key.size(); ++i) {
-    if (i == key.size() || key[i] == '\\') {
-      if (!part.empty()) {
-        if (!path.empty()) path += '\\';
-        path += part;
-      }
-      part.clear();
-    } else {
-      part += key[i];
+  // Each part between separators once, without empty ones.
+  std::string path;
+  path.reserve(key.size());
+  for (std::size_t start = 0; start <= key.size();) {
+    std::size_t end = key.find('\\', start);
+    if (end == std::string::npos) end = key.size();
+    if (end > start) {
+      if (!path.empty()) path += '\\';
+      path.append(key, start, end - start);
     }
+    start = end + 1;
   }
   return Escape(path, "[]=;");
 }

@@ -92,6 +92,32 @@ TEST(RegStore, HiveIsAnIniFileWithCrLf) {
   EXPECT_EQ(std::filesystem::path(RegStoreFile(HKCU)).parent_path(), box.Dir.Path / "registry");
 }
 
+// A key path's separators tidied and its odd characters escaped in the section name, a value
+// name's in its key; a name that needs nothing is written as it is.
+TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
+  struct TCase {
+    const char* Key;
+    const char* Name;
+    const char* Text;
+  } cases[] = {
+      {"Software\\X", "N", "[Software\\X]\r\nN=s:v\r\n"},
+      {"\\Software\\\\X\\", "N", "[Software\\X]\r\nN=s:v\r\n"},
+      {"A[1]=b;c\\Y", "x=y;z[@", "[A%5B1%5D%3Db%3Bc\\Y]\r\nx%3Dy%3Bz%5B%40=s:v\r\n"},
+      {" Blank \\50%", " n ", "[%20Blank \\50%25]\r\n%20n%20=s:v\r\n"},
+      {"Tab\tIn", "@", "[Tab%09In]\r\n%40=s:v\r\n"},
+      {"Leer", "", "[Leer]\r\n@=s:v\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Key);
+    TSettingsSandbox box;
+    ASSERT_TRUE(RegStoreWriteValue(HKCU, c.Key, c.Name, Str("v")));
+    EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), c.Text);
+    TRegValue v;
+    EXPECT_TRUE(RegStoreReadValue(HKCU, c.Key, c.Name, v));
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, c.Key));
+  }
+}
+
 TEST(RegStore, DamagedHiveLinesReadAsMissing) {
   TSettingsSandbox box;
   std::filesystem::create_directories(box.Dir.Path / "registry");
