@@ -9,14 +9,17 @@
 namespace {
 
 std::string Tidy(const std::string& key) {
-  std::string out, part;
-  for (std::size_t i = 0; i <= key.size(); ++i) {
-    if (i == key.size() || key[i] == '\\') {
-      if (!part.empty()) out += (out.empty() ? "" : "\\") + part;
-      part.clear();
-    } else {
-      part += key[i];
+  // Each part between separators once, without empty ones.
+  std::string out;
+  out.reserve(key.size());
+  for (std::size_t start = 0; start <= key.size();) {
+    std::size_t end = key.find('\\', start);
+    if (end == std::string::npos) end = key.size();
+    if (end > start) {
+      if (!out.empty()) out += '\\';
+      out.append(key, start, end - start);
     }
+    start = end + 1;
   }
   return out;
 }

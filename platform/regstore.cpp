@@ -31,25 +31,30 @@ const char* HiveName(TRegHive hive) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Whether the character at I is escaped: '%', control characters, blanks at either end and the
-// characters in Special.
-bool NeedsEscape(const std::string& s, std::size_t i, const char* special) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x20 || b == 0x7F || b == '%') return true;
-  for (const char* p = special; *p; ++p)
-    if (b == static_cast<unsigned char>(*p)) return true;
-  return IsBlank(s[i]) && (i == 0 || i + 1 == s.size());
-}
+// The characters escaped wherever they stand: '%', control characters and those of Special.
+struct TEscapeSet {
+  explicit TEscapeSet(const char* special) {
+    for (int c = 0; c < 0x20; ++c) Esc[c] = true;
+    Esc[0x7F] = Esc[static_cast<unsigned char>('%')] = true;
+    for (const char* p = special; *p; ++p) Esc[static_cast<unsigned char>(*p)] = true;
+  }
+  bool Esc[256] = {};
+};
 
-// S with each character NeedsEscape names as %XX.
+// S with each character of Special, each '%' and control character, and a blank at either end as
+// %XX.
 std::string Escape(const std::string& s, const char* special) {
+  const TEscapeSet set(special);
+  const auto needs = [&](std::size_t i) {
+    return set.Esc[static_cast<unsigned char>(s[i])] || (IsBlank(s[i]) && (i == 0 || i + 1 == s.size()));
+  };
   // Most names need nothing escaped: the text itself then.
   std::size_t i = 0;
-  while (i < s.size() && !NeedsEscape(s, i, special)) ++i;
+  while (i < s.size() && !needs(i)) ++i;
   if (i == s.size()) return s;
   std::string out = s.substr(0, i);
   for (; i < s.size(); ++i) {
-    if (NeedsEscape(s, i, special)) {
+    if (needs(i)) {
       char buf[4];
       std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(s[i]));
       out += buf;
