@@ -113,6 +113,12 @@ private:
 
 }  // namespace
 
+std::unique_ptr<TObjList> ReadFeltListe(TStrmDskObj& s) {
+  auto liste = std::make_unique<TObjList>();
+  s.ReadNextIDInPlace(105, [&] { liste->LoadItemsWith(s, TFeltListeLaeser(s)); });
+  return liste;
+}
+
 TSFeltObj* FeltAfKlasse(TObjBase* item) {
   // A list holds the field classes themselves: told by their type information, no cast search.
   if (!item) return nullptr;
@@ -143,9 +149,7 @@ TSIndObj::TSIndObj()
 
 TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   const uint16_t version = GetLastBlockVersion();
-  // Every stream reads id 105 as a plain list.
-  Felter = std::make_unique<TObjList>();
-  s.ReadNextIDInPlace(105, [&] { Felter->LoadItemsWith(s, TFeltListeLaeser(s)); });
+  Felter = ReadFeltListe(s);
   if (version < cFrivilligeFraVersion)
     Frivillige = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
   else

@@ -41,7 +41,7 @@ TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : TSSpcVirkRegnskOp
 TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s, bool upgradeOlder) : TPrvdDataBlockObj(s) {
   CVR = s.ReadNextIDAs<TObjShortString>(107);
   SE = s.ReadNextIDAs<TObjShortString>(107);
-  Felter = s.ReadNextIDAs<TObjList>(105);
+  Felter = ReadFeltListe(s);
   if (!upgradeOlder) return;
   const uint16_t v = GetLastBlockVersion();
   if (v == 100 || v == 101)
