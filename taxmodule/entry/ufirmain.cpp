@@ -1054,6 +1054,9 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
   // The window may be freed while the module runs (the program's end, a logout): what follows the
   // run then touches nothing of it.
   const QPointer<TfFirmaInd> self(this);
+  // What the run's end reaches, taken from the window before the run.
+  TKundeSession* const kunde = Kunde;
+  const QPointer<QAction> afhPunkt(FDependencyMenuItem);
   {
     TMainForm* const main = Main;
     const THeldFlag run(main->ModulKoerer(), main, [main, self, fromWindow, maximised] {
@@ -1080,10 +1083,10 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       ran = Main->StartVirksomhedsmodul(carrier);
       if (ran) {
         changed = carrier != 0;
-        if (TSKundeObj* reloaded = Kunde->ZediKunde().KundeObj.get()) reloaded->AfhVirksomhedsmodul = true;
-        if (FDependencyMenuItem) FDependencyMenuItem->setVisible(true);
+        if (TSKundeObj* reloaded = kunde->ZediKunde().KundeObj.get()) reloaded->AfhVirksomhedsmodul = true;
+        if (afhPunkt) afhPunkt->setVisible(true);
       } else {
-        changed = Main->IsDataChanged();
+        changed = main->IsDataChanged();
       }
     } else {
       Main->SetDataChanged(oldChanged);
