@@ -12,20 +12,19 @@
 // ---- TObjList ----
 TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) { LoadItems(stream); }
 
-void TObjList::LoadItems(TStrmDskObj& stream) {
+int32_t TObjList::BeginLoadItems(TStrmDskObj& stream) {
   KV_REQUIRE(Items.empty(), "a list loads its items into an empty list");
   const int16_t count = ReadValue<int16_t>(stream);
-  if (count <= 0) return;
+  if (count <= 0) return 0;
   // Every record is at least its class id: a count the file cannot hold is rejected first.
   if (static_cast<int32_t>(count) * 2 > stream.BytesLeft())
     throw ESDReadError("TObjList.CreateFromStrm: Count beyond end of file:" + std::to_string(count), 38);
-  try {
-    Items.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) Items.push_back(stream.ReadNext().release());
-  } catch (...) {
-    Clear(true);
-    throw;
-  }
+  Items.reserve(static_cast<size_t>(count));
+  return count;
+}
+
+void TObjList::LoadItems(TStrmDskObj& stream) {
+  LoadItemsWith(stream, [&] { return stream.ReadNext().release(); });
 }
 
 void TObjList::CheckIndex(int32_t index, int32_t limit) const {

@@ -32,6 +32,18 @@ public:
   // The fields of a list's record after its class id, into this empty list: the load
   // constructor's work for a list held in place.
   void LoadItems(TStrmDskObj& stream);
+  // The same with each item's record read by ReadItem, which gives the new object: for an owner
+  // that makes the classes of its items without the search of the stream's class table.
+  template <class F>
+  void LoadItemsWith(TStrmDskObj& stream, F&& readItem) {
+    const int32_t count = BeginLoadItems(stream);
+    try {
+      for (int32_t i = 0; i < count; ++i) Items.push_back(readItem());
+    } catch (...) {
+      Clear(true);
+      throw;
+    }
+  }
   const char* ClassName() const override { return "TObjList"; }
   uint16_t GetClassId() const override { return 105; }
   std::string GetTxtName() const override { return ClassName(); }
@@ -81,6 +93,9 @@ protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
   void CheckIndex(int32_t index, int32_t limit) const;
   [[noreturn]] static void IndexError(int32_t index);
+  // Reads the count of a list's record and makes room for that many items; gives the count (0
+  // for none). A count the file cannot hold raises ESDReadError.
+  int32_t BeginLoadItems(TStrmDskObj& stream);
   std::vector<TObjBase*> Items;
 };
 

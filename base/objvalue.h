@@ -20,7 +20,11 @@ public:
   // for a string held in place.
   void LoadBytes(TStrmDskObj& stream);
   // The same from bytes a reader took from the stream's buffer (at most 255).
-  void LoadBytes(const char* bytes, size_t len) { Bytes.assign(bytes, len); }
+  void LoadBytes(const char* bytes, size_t len) {
+    // Mostly into a new string: an append has no old text to replace.
+    if (Bytes.empty()) Bytes.append(bytes, len);
+    else Bytes.assign(bytes, len);
+  }
   const char* ClassName() const override { return "TObjShortString"; }
   uint16_t GetClassId() const override { return 107; }
   std::string GetTxtName() const override { return ClassName(); }

@@ -212,6 +212,15 @@ public:
     return Buffer->BytesInBuffer(at);
   }
   void SkipBufferedBytes(int32_t count) { Buffer->SkipInBuffer(count); }
+  // ReadNextIDInPlace for a record whose class id Id the caller has just seen in those bytes
+  // (BufferedRecordBytes gave at least its two): the id is skipped there, not read again.
+  template <class F>
+  void ReadBufferedIDInPlace(uint16_t id, F&& load) {
+    SkipBufferedBytes(static_cast<int32_t>(sizeof id));
+    TLoadLevel level(*this, id);
+    load();
+    if (AfterReadHook) AfterReadObj();
+  }
 
   // Traces (debugging aids): lines go to the given text stream until switched off.
   void SetSaveTrace(bool on, std::ostream* textFile);

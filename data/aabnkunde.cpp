@@ -1,7 +1,9 @@
 // Opening the current customer.
 #include "data/aabnkunde.h"
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -39,18 +41,36 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
 
 // What every open does to the tax data it has read: dates of field 0366 moved into the income year
 // and the copied full-year amounts refreshed. True when a date moved.
+// The places of field 0366 and of the copied full-year amounts in the record, found once.
+struct TAarsSteder {
+  uint32_t Dato0366;
+  std::array<uint32_t, std::size(kHelaarsKopiFelter)> Kopier;
+};
+
+const TAarsSteder& AarsSteder() {
+  static const TAarsSteder steder = [] {
+    TAarsSteder a{};
+    a.Dato0366 = TIndRec::Sted("0366", TFeltArt::Dato);
+    for (std::size_t i = 0; i < a.Kopier.size(); ++i)
+      a.Kopier[i] = TIndRec::Sted(TPrvdZediKundeObj::FormatFeltNr(kHelaarsKopiFelter[i]), TFeltArt::Belob);
+    return a;
+  }();
+  return steder;
+}
+
 bool BringZediKundeIndIAaret(TKundeSession& s, const TStamdataRec& masterData, TKundeRec& rec) {
   bool changed = false;
-  TDatoPlads& d0366 = rec.RecInd.Dato("0366");
+  const TAarsSteder& steder = AarsSteder();
+  TDatoPlads& d0366 = rec.RecInd.Dato(steder.Dato0366);
   for (int p = 0; p < 2; ++p) {
     uint16_t dato = d0366.Value[p];  // by value: the place lies unaligned in the record
     if (AdjustDatoTilIndkomstAar(dato)) changed = true;
     d0366.Value[p] = dato;
   }
   for (int p = 1; p <= 2; ++p)
-    for (int felt : kHelaarsKopiFelter)
-      if (IsHelaarsKopi(s, masterData, felt, p))
-        CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(TPrvdZediKundeObj::FormatFeltNr(felt)), masterData, p);
+    for (std::size_t i = 0; i < std::size(kHelaarsKopiFelter); ++i)
+      if (const int felt = kHelaarsKopiFelter[i]; IsHelaarsKopi(s, masterData, felt, p))
+        CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(steder.Kopier[i]), masterData, p);
   return changed;
 }
 

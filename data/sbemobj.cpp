@@ -28,8 +28,8 @@ TSBemObj::TSBemObj() {
 TSBemObj::TSBemObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   for (int p = 0; p < 2; ++p)
     for (int l = 0; l < 4; ++l) {
-      Bem[p][l] = s.ReadNextIDAs<TObjShortString>(107);
-      Arbg[p][l] = s.ReadNextIDAs<TObjShortString>(107);
+      Bem[p][l] = s.ReadNextIDOf<TObjShortString>(107);
+      Arbg[p][l] = s.ReadNextIDOf<TObjShortString>(107);
     }
 }
 
@@ -94,10 +94,10 @@ TSReprObj::TSReprObj()
       ReprAdr2(std::make_unique<TObjShortString>()), ReprTlf(std::make_unique<TObjShortString>()) {}
 
 TSReprObj::TSReprObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
-  ReprName = s.ReadNextIDAs<TObjShortString>(107);
-  ReprAdr1 = s.ReadNextIDAs<TObjShortString>(107);
-  ReprAdr2 = s.ReadNextIDAs<TObjShortString>(107);
-  ReprTlf = s.ReadNextIDAs<TObjShortString>(107);
+  ReprName = s.ReadNextIDOf<TObjShortString>(107);
+  ReprAdr1 = s.ReadNextIDOf<TObjShortString>(107);
+  ReprAdr2 = s.ReadNextIDOf<TObjShortString>(107);
+  ReprTlf = s.ReadNextIDOf<TObjShortString>(107);
 }
 
 void TSReprObj::Save(TStrmDskObj& s) const {

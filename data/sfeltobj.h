@@ -183,6 +183,9 @@ class TSByteValFeltObj : public TSFeltObj {
 public:
   TSByteValFeltObj() = default;
   explicit TSByteValFeltObj(TStrmDskObj& s);
+  // Some fifty to a list, of three classes of one size: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TSByteValFeltObj>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TSByteValFeltObj>(p, size); }
   void SaveInto(TStrmSaveBytes& b) const override;
   void CopyTo(TObjBase& dest) const override;
   void InitValues() override { Value = {0, 0}; }

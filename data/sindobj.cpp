@@ -1,6 +1,7 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -55,7 +56,68 @@ bool ErFeltKlasse(const std::type_info& t) {
   return false;
 }
 
+// The field classes a list holds by the hundred, each with the class id of its records and its
+// load constructor.
+template <class T>
+TObjBase* NyFraStroem(TStrmDskObj& s) {
+  return new T(s);
+}
+
+struct TFeltLaeser {
+  uint16_t Id;
+  const std::type_info& Klasse;
+  TObjBase* (*Ny)(TStrmDskObj&);
+};
+
+const TFeltLaeser kFeltLaesere[] = {
+    {cIdDoubFelt, typeid(TSDoubFeltObj), NyFraStroem<TSDoubFeltObj>},
+    {cIdBoolFelt, typeid(TSBoolFeltObj), NyFraStroem<TSBoolFeltObj>},
+    {cIdToggFelt, typeid(TSToggFeltObj), NyFraStroem<TSToggFeltObj>},
+    {cIdByteFelt, typeid(TSByteFeltObj), NyFraStroem<TSByteFeltObj>},
+    {cIdDateFelt, typeid(TSDateFeltObj), NyFraStroem<TSDateFeltObj>},
+    {cIdStrengFelt, typeid(TSStrengFeltObj), NyFraStroem<TSStrengFeltObj>},
+};
+constexpr std::size_t cFeltLaesere = std::size(kFeltLaesere);
+
+// The records of a field list, one by one. A stream makes one class for an id (a loader answers
+// by the id alone), so once it has made a field class's object for a record of that class's id,
+// the next records of the id are made by the class's load constructor without the search of the
+// stream's class table: the same objects, checks and errors. Where the stream must see each
+// record (a trace, the hook after each record), every record goes its own way.
+class TFeltListeLaeser {
+public:
+  explicit TFeltListeLaeser(TStrmDskObj& s) : S(s) {}
+
+  TObjBase* operator()() {
+    const uint8_t* p = nullptr;
+    if (S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
+    const uint16_t id = static_cast<uint16_t>(p[0] | p[1] << 8);
+    std::size_t k = 0;
+    while (k < cFeltLaesere && kFeltLaesere[k].Id != id) ++k;
+    if (k == cFeltLaesere) return S.ReadNext().release();
+    const TFeltLaeser& l = kFeltLaesere[k];
+    if (Kendt[k]) {
+      TObjBase* obj = nullptr;
+      S.ReadBufferedIDInPlace(id, [&] { obj = l.Ny(S); });
+      return obj;
+    }
+    TObjBase* obj = S.ReadNext().release();
+    Kendt[k] = typeid(*obj) == l.Klasse;
+    return obj;
+  }
+
+private:
+  TStrmDskObj& S;
+  bool Kendt[cFeltLaesere] = {};
+};
+
 }  // namespace
+
+std::unique_ptr<TObjList> ReadFeltListe(TStrmDskObj& s) {
+  auto liste = std::make_unique<TObjList>();
+  s.ReadNextIDInPlace(105, [&] { liste->LoadItemsWith(s, TFeltListeLaeser(s)); });
+  return liste;
+}
 
 TSFeltObj* FeltAfKlasse(TObjBase* item) {
   // A list holds the field classes themselves: told by their type information, no cast search.
@@ -87,7 +149,7 @@ TSIndObj::TSIndObj()
 
 TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   const uint16_t version = GetLastBlockVersion();
-  Felter = s.ReadNextIDAs<TObjList>(105);
+  Felter = ReadFeltListe(s);
   if (version < cFrivilligeFraVersion)
     Frivillige = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
   else
@@ -176,8 +238,13 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
     }
     TSFeltObj* f = GetFelt(i);
     if (!f) continue;
-    auto* t = dynamic_cast<TSToggFeltObj*>(f);
-    auto* d = dynamic_cast<TSDateFeltObj*>(f);
+    // The list's own classes told by their type information, any other by a cast.
+    const std::type_info& k = typeid(*f);
+    const bool egen = ErFeltKlasse(k);
+    auto* t = egen ? (&k == &typeid(TSToggFeltObj) ? static_cast<TSToggFeltObj*>(f) : nullptr)
+                   : dynamic_cast<TSToggFeltObj*>(f);
+    auto* d = egen ? (&k == &typeid(TSDateFeltObj) ? static_cast<TSDateFeltObj*>(f) : nullptr)
+                   : dynamic_cast<TSDateFeltObj*>(f);
     const std::string nr = t || d ? f->GetFeltNr() : std::string();
     if (t && nr == "0184")
       t->SetValue(person, 3);

@@ -74,6 +74,11 @@ private:
 // A new field object of a kind, with its reset values and the number.
 std::unique_ptr<TSFeltObj> NewFeltObj(TFeltArt art, const std::string& nr);
 
+// A field list's record (id 105, which every stream reads as a plain list) into a new list: each
+// field class made by its own load constructor once the stream has made the first of it for its
+// id, any other record by the stream's class table.
+std::unique_ptr<TObjList> ReadFeltListe(TStrmDskObj& s);
+
 // The first field with exactly this number; nullptr when none.
 TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr);
 bool FeltExists(const TSIndObj& liste, const std::string& nr);

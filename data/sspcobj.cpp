@@ -28,7 +28,7 @@ std::string SpcAmount(double v) { return FormatAmount(0, 2, true, v); }
 TSSpcLineObj::TSSpcLineObj() : Txt(std::make_unique<TObjShortString>()) {}
 
 TSSpcLineObj::TSSpcLineObj(TStrmDskObj& s) : TSSpcObj(s) {
-  Txt = s.ReadNextIDAs<TObjShortString>(107);
+  Txt = s.ReadNextIDOf<TObjShortString>(107);
   Kodefelt = ReadValue<uint16_t>(s);
   for (double& b : Bel) b = ReadValue<double>(s);
 }
@@ -73,7 +73,7 @@ void TSSpcLineObj::WriteToText(std::ostream& f, uint8_t indent) const {
 TSSpcBilObj::TSSpcBilObj() : BilTxt(std::make_unique<TObjShortString>()) {}
 
 TSSpcBilObj::TSSpcBilObj(TStrmDskObj& s) : TSSpcObj(s) {
-  BilTxt = s.ReadNextIDAs<TObjShortString>(107);
+  BilTxt = s.ReadNextIDOf<TObjShortString>(107);
   NyBil = ReadValue<uint8_t>(s) != 0;
   BilMdr = ReadValue<int32_t>(s);
   BilPris = ReadValue<double>(s);

@@ -39,9 +39,9 @@ TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj()
 TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : TSSpcVirkRegnskOplObj(s, true) {}
 
 TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s, bool upgradeOlder) : TPrvdDataBlockObj(s) {
-  CVR = s.ReadNextIDAs<TObjShortString>(107);
-  SE = s.ReadNextIDAs<TObjShortString>(107);
-  Felter = s.ReadNextIDAs<TObjList>(105);
+  CVR = s.ReadNextIDOf<TObjShortString>(107);
+  SE = s.ReadNextIDOf<TObjShortString>(107);
+  Felter = ReadFeltListe(s);
   if (!upgradeOlder) return;
   const uint16_t v = GetLastBlockVersion();
   if (v == 100 || v == 101)

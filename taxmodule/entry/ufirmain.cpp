@@ -1054,9 +1054,11 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
   // The window may be freed while the module runs (the program's end, a logout): what follows the
   // run then touches nothing of it.
   const QPointer<TfFirmaInd> self(this);
+  // What the run's end reaches, taken from the window before the run.
+  TKundeSession* const kunde = Kunde;
+  const QPointer<QAction> afhPunkt(FDependencyMenuItem);
   {
     TMainForm* const main = Main;
-    TKundeSession* const kunde = Kunde;
     const THeldFlag run(main->ModulKoerer(), main, [main, self, fromWindow, maximised] {
       main->show();
       main->AabnVinduerEfterModul();
@@ -1078,12 +1080,11 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       k->AfhVirksomhedsmodul = true;
       uint8_t carrier = changed ? 1 : 0;
       if (fromWindow) hide();
-      ran = main->StartVirksomhedsmodul(carrier);
-      // From here on, this window may be gone: the session and the main window are not its own.
+      ran = Main->StartVirksomhedsmodul(carrier);
       if (ran) {
         changed = carrier != 0;
         if (TSKundeObj* reloaded = kunde->ZediKunde().KundeObj.get()) reloaded->AfhVirksomhedsmodul = true;
-        if (self && FDependencyMenuItem) FDependencyMenuItem->setVisible(true);
+        if (afhPunkt) afhPunkt->setVisible(true);
       } else {
         changed = main->IsDataChanged();
       }

@@ -25,6 +25,30 @@ TEST(Registry, OpenKeysAndRelativePaths) {
   EXPECT_EQ(again.ReadInteger("Top"), 120);
 }
 
+// A path's separators are tidied: none at either end, one between parts, a relative path below
+// the open key.
+TEST(Registry, PathsTidiedAtTheirSeparators) {
+  struct TCase {
+    const char* Open;
+    const char* Then;
+    const char* Path;
+  } cases[] = {
+      {"Software\\Maker", "", "Software\\Maker"},
+      {"\\\\Software\\\\Maker\\", "", "Software\\Maker"},
+      {"Software", "\\Maker\\\\Prog\\", "Maker\\Prog"},
+      {"Software\\", "Maker\\\\Prog", "Software\\Maker\\Prog"},
+      {"A", "B C\\ D ", "A\\B C\\ D "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Open);
+    TSettingsSandbox box;
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(c.Open, true));
+    if (*c.Then) ASSERT_TRUE(reg.OpenKey(c.Then, true));
+    EXPECT_EQ(reg.CurrentPath(), c.Path);
+  }
+}
+
 TEST(Registry, TypedReads) {
   TSettingsSandbox box;
   TRegistry reg;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <set>
 
 #include "base/cp1252.h"
@@ -125,6 +126,124 @@ TEST(FeltListe, ListOfTheCurrentVersionGetsNothingAppended) {
   FreeAt(*l.Felter, 0);
   auto back = SaveLoad(l);
   EXPECT_EQ(back->Count(), 510);
+}
+
+// What a read of a list's record gives: the record of what it made, or the error's words, and
+// where the stream stands after it.
+struct TListeLaest {
+  std::string Record;
+  std::string Fejl;
+  int32_t Pos = 0;
+  bool operator==(const TListeLaest& o) const { return Record == o.Record && Fejl == o.Fejl && Pos == o.Pos; }
+};
+
+// The model's classes read from a buffer, as a customer file is: records are taken from memory.
+struct TBufferStrm : TModelStrm {
+  TBufferStrm() { BufSize = 65535; }
+};
+
+template <class Strm = TBufferStrm>
+TListeLaest LaesListe(const std::string& body, bool spor) {
+  TTempDir dir;
+  const std::string path = BodyFile(dir, body);
+  Strm s;
+  std::ostringstream sporTekst;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  // A traced read takes every record by the stream's class table, one by one.
+  if (spor) s.SetLoadTrace(true, &sporTekst);
+  TListeLaest r;
+  try {
+    r.Record = RecordOf(*s.ReadNext());
+  } catch (const std::exception& e) {
+    r.Fejl = e.what();
+  }
+  r.Pos = s.GetStrmPos();
+  return r;
+}
+
+// A list of every field kind, some values with lines and long texts.
+std::string BlandetListe() {
+  TSIndObj l;
+  for (int i = 0; i < l.Count(); i += 5)
+    if (auto* d = dynamic_cast<TSDoubFeltObj*>(l.GetFelt(i))) {
+      d->GetValue(1, 1).Amount = i;
+      if (i % 3 == 0) {
+        auto line = std::make_unique<TSSpcLineObj>();
+        line->SetText("linje " + std::to_string(i));
+        d->GetValue(2, 1).AddLine(std::move(line));
+      }
+    } else if (auto* t = dynamic_cast<TSStrengFeltObj*>(l.GetFelt(i))) {
+      t->SetValue(2, std::string(100, 'y'));
+    } else if (auto* dt = dynamic_cast<TSDateFeltObj*>(l.GetFelt(i))) {
+      dt->SetValue(1, 12345);
+    }
+  return RecordOf(l);
+}
+
+// The fields of a list are made without the stream's class table once it has made the first of a
+// class; the objects, the errors in a damaged list and where they stop are those of the read that
+// takes each record by the table.
+TEST(FeltListe, ReadOfTheFieldsIsTheOneRecordByRecord) {
+  TBlockVersionScope v(102);
+  const std::string rec = BlandetListe();
+  const auto nth = [&](const std::string& what, int n) {
+    std::size_t at = 0;
+    for (int i = 0; i <= n; ++i) at = rec.find(what, i == 0 ? 6 : at + 1);
+    return at;
+  };
+  const auto ret = [&](std::size_t at, const std::string& bytes) {
+    std::string r = rec;
+    r.replace(at, bytes.size(), bytes);
+    return r;
+  };
+  struct TCase {
+    const char* Name;
+    std::string Body;
+  } cases[] = {
+      {"whole", rec},
+      {"cut inside a later field", rec.substr(0, rec.size() / 2 + 3)},
+      {"cut after a field's number", rec.substr(0, nth(ShortRec("0200"), 0) + 9)},
+      {"value of another class in a later field", ret(nth(Le16(9050), 300), Le16(9049))},
+      {"unknown id among the fields", ret(nth(Le16(9060), 200), Le16(9998))},
+      {"date field id where an amount field stands", ret(nth(Le16(9060), 150), Le16(9063))},
+      {"number not a short string", ret(nth(Le16(9060), 100) + 2, Le16(112))},
+      {"line count beyond the file", ret(nth(Le16(9050), 40) + 4, Le16(30000))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TListeLaest hurtig = LaesListe(c.Body, false);
+    EXPECT_EQ(hurtig, LaesListe(c.Body, true)) << hurtig.Fejl;
+    // Every damage is refused; the whole list comes back as it was saved.
+    EXPECT_EQ(hurtig.Fejl.empty(), c.Body == rec) << hurtig.Fejl;
+    if (c.Body == rec) EXPECT_EQ(hurtig.Record, rec);
+  }
+}
+
+// A stream of another class for an id: its objects, not the field class of that id elsewhere.
+TEST(FeltListe, StreamsOwnClassForAFieldIdIsKept) {
+  struct TToggleSomFlag : TBufferStrm {
+    std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override {
+      if (id == cIdBoolFelt) return std::make_unique<TSToggFeltObj>(*this);
+      return TBufferStrm::CreateObjById(id);
+    }
+  };
+  TBlockVersionScope v(102);
+  TSIndObj l;
+  int flag = 0;
+  for (int i = 0; i < l.Count(); ++i) flag += l.GetFelt(i)->GetClassId() == cIdBoolFelt;
+  ASSERT_GT(flag, 2);
+  TTempDir dir;
+  TToggleSomFlag s;
+  s.OpenReadOnly(BodyFile(dir, RecordOf(l)));
+  s.ReadHeaderStr();
+  auto back = std::unique_ptr<TSIndObj>(dynamic_cast<TSIndObj*>(s.ReadNext().release()));
+  ASSERT_TRUE(back);
+  int toggles = 0;
+  for (int i = 0; i < back->Count(); ++i) toggles += typeid(*back->GetFelt(i)) == typeid(TSToggFeltObj);
+  int foer = 0;
+  for (int i = 0; i < l.Count(); ++i) foer += l.GetFelt(i)->GetClassId() == cIdToggFelt;
+  EXPECT_EQ(toggles, foer + flag);
 }
 
 TEST(FeltListe, FindNeedsTheExactNumber) {

@@ -92,22 +92,29 @@ TEST(RegStore, HiveIsAnIniFileWithCrLf) {
   EXPECT_EQ(std::filesystem::path(RegStoreFile(HKCU)).parent_path(), box.Dir.Path / "registry");
 }
 
-// A key's empty parts are left out; a character the INI rules would misread is written as %XX in
-// a section's name and a value's name, wherever it stands, and a blank only at either end.
-TEST(RegStore, KeysAndNamesAsTheHiveWritesThem) {
-  struct Case { const char* key; const char* name; const char* text; };
-  const Case cases[] = {
-      {"\\Software\\\\X\\", "N", "[Software\\X]\r\nN=i:7\r\n"},
-      {"Software\\a[b]=c;d", "n", "[Software\\a%5Bb%5D%3Dc%3Bd]\r\nn=i:7\r\n"},
-      {"Software\\ 50% ", " a=b;[@] ", "[Software\\ 50%25%20]\r\n%20a%3Db%3B%5B%40]%20=i:7\r\n"},
-      {"Software\\a b", "c\td", "[Software\\a b]\r\nc%09d=i:7\r\n"},
+// A key path's separators tidied and its odd characters escaped in the section name, a value
+// name's in its key; a name that needs nothing is written as it is.
+TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
+  struct TCase {
+    const char* Key;
+    const char* Name;
+    const char* Text;
+  } cases[] = {
+      {"Software\\X", "N", "[Software\\X]\r\nN=s:v\r\n"},
+      {"\\Software\\\\X\\", "N", "[Software\\X]\r\nN=s:v\r\n"},
+      {"A[1]=b;c\\Y", "x=y;z[@", "[A%5B1%5D%3Db%3Bc\\Y]\r\nx%3Dy%3Bz%5B%40=s:v\r\n"},
+      {" Blank \\50%", " n ", "[%20Blank \\50%25]\r\n%20n%20=s:v\r\n"},
+      {"Tab\tIn", "@", "[Tab%09In]\r\n%40=s:v\r\n"},
+      {"Leer", "", "[Leer]\r\n@=s:v\r\n"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Key);
     TSettingsSandbox box;
-    ASSERT_TRUE(RegStoreWriteValue(HKCU, c.key, c.name, {TRegType::Integer, "", 7})) << c.key;
-    EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), c.text) << c.key;
+    ASSERT_TRUE(RegStoreWriteValue(HKCU, c.Key, c.Name, Str("v")));
+    EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), c.Text);
     TRegValue v;
-    EXPECT_TRUE(RegStoreReadValue(HKCU, c.key, c.name, v)) << c.key;
+    EXPECT_TRUE(RegStoreReadValue(HKCU, c.Key, c.Name, v));
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, c.Key));
   }
 }
 
