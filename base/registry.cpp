@@ -6,35 +6,15 @@
 #include "base/collectchanges.h"
 #include "base/sysmulti.h"
 
-namespace {
-
-std::string Tidy(const std::string& key) {
-  // The parts between the backslashes, empty ones left out, joined by one backslash each.
-  std::string out;
-  out.reserve(key.size());
-  for (std::size_t i = 0; i <= key.size();) {
-    std::size_t j = key.find('\\', i);
-    if (j == std::string::npos) j = key.size();
-    if (j > i) {
-      if (!out.empty()) out += '\\';
-      out.append(key, i, j - i);
-    }
-    i = j + 1;
-  }
-  return out;
-}
-
-}  // namespace
-
 void TRegistry::SetRootKey(TRegHive root) {
   CloseKey();
   Root = root;
 }
 
 std::string TRegistry::Resolve(const std::string& key) const {
-  if (!key.empty() && key.front() == '\\') return Tidy(key);
-  if (!Open || Path.empty()) return Tidy(key);
-  return Tidy(Path + "\\" + key);
+  if (!key.empty() && key.front() == '\\') return RegStoreTidyKey(key);
+  if (!Open || Path.empty()) return RegStoreTidyKey(key);
+  return RegStoreTidyKey(Path + "\\" + key);
 }
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {

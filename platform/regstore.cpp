@@ -83,21 +83,7 @@ std::string Unescape(const std::string& s) {
 }
 
 // The section name of a key path: separators tidied, then escaped.
-std::string Section(const std::string& key) {
-  // The parts between the backslashes, empty ones left out, joined by one backslash each.
-  std::string path;
-  path.reserve(key.size());
-  for (std::size_t i = 0; i <= key.size();) {
-    std::size_t j = key.find('\\', i);
-    if (j == std::string::npos) j = key.size();
-    if (j > i) {
-      if (!path.empty()) path += '\\';
-      path.append(key, i, j - i);
-    }
-    i = j + 1;
-  }
-  return Escape(path, "[]=;");
-}
+std::string Section(const std::string& key) { return Escape(RegStoreTidyKey(key), "[]=;"); }
 
 std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, "=;[@"); }
 
@@ -412,4 +398,20 @@ bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::st
   }
   for (const auto& n : seen) names.push_back(Unescape(n));
   return true;
+}
+
+std::string RegStoreTidyKey(const std::string& key) {
+  // The parts between the backslashes, empty ones left out, joined by one backslash each.
+  std::string out;
+  out.reserve(key.size());
+  for (std::size_t i = 0; i <= key.size();) {
+    std::size_t j = key.find('\\', i);
+    if (j == std::string::npos) j = key.size();
+    if (j > i) {
+      if (!out.empty()) out += '\\';
+      out.append(key, i, j - i);
+    }
+    i = j + 1;
+  }
+  return out;
 }

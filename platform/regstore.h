@@ -23,6 +23,8 @@ struct TRegValue {
 };
 
 std::string RegStoreFile(TRegHive hive);
+// A key path as the store names it: the parts between backslashes, empty ones left out.
+std::string RegStoreTidyKey(const std::string& key);
 
 bool RegStoreKeyExists(TRegHive hive, const std::string& key);
 // Creates the key and, implicitly, its parents; true when it exists afterwards.
