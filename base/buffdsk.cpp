@@ -19,6 +19,7 @@ int32_t TUntypedDskFile::BlockRead(void* dest, int32_t count) { return F.BlockRe
 
 int32_t TUntypedDskFile::BlockWrite(const void* source, int32_t count) {
   Size = -1;
+  Known = -1;
   const int n = F.BlockWrite(source, count);
   if (n != count) throw EInOutError(ENOSPC);  // the disk ran full
   return n;
@@ -26,7 +27,7 @@ int32_t TUntypedDskFile::BlockWrite(const void* source, int32_t count) {
 
 int32_t TUntypedDskFile::FilePos() { return Narrow(F.FilePos()); }
 int32_t TUntypedDskFile::FileSize() {
-  if (Size < 0) Size = Narrow(F.FileSize());
+  if (Size < 0) Size = Narrow(Known >= 0 ? Known / F.RecSize() : F.FileSize());
   return Size;
 }
 

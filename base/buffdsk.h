@@ -43,12 +43,16 @@ public:
   int32_t FileSize() override;
   void Truncate() override {
     Size = -1;
+    Known = -1;
     F.Truncate();
   }
+  // The size in bytes as a look at the open file just told it, for the first question.
+  void KnowSize(int64_t bytes) { Known = bytes; }
   TUntypedFile F;
 
 private:
   int32_t Size = -1;
+  int64_t Known = -1;
 };
 
 class TBuffDskObj {

@@ -281,6 +281,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     }
   }
   OpenIdentity = PlatformFileIdentityOf(f->F.Handle());
+  if (OpenIdentity.Exists) f->KnowSize(OpenIdentity.Size);  // that look told the size too
   DskFile = std::move(f);
   FileName = fileName;
   try {

@@ -93,6 +93,9 @@ private:
   std::string FName;
   int Fd = -1;
   uint16_t FRecSize = 128;
+  // The descriptor's position in bytes, kept as this file moves it (no other reads or writes
+  // through it); -1 when not known, after a failed call.
+  mutable int64_t Pos = -1;
 };
 
 // Outcome of the last shared open of this thread.

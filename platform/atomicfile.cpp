@@ -221,7 +221,7 @@ namespace {
 // user outside the folder's group keeps the entry to the umask's bits rather than open it to a
 // group of the user's own.
 bool GiveToFolderGroup(int fd, const struct stat& parent, const struct stat& entry) {
-  if ((parent.st_mode & S_ISGID) == 0 && parent.st_gid == getegid()) return false;
+  if ((parent.st_mode & S_ISGID) == 0 && parent.st_gid == static_cast<gid_t>(PlatformEffectiveGroup())) return false;
   return entry.st_gid == parent.st_gid || fchown(fd, static_cast<uid_t>(-1), parent.st_gid) == 0;
 }
 
@@ -240,7 +240,7 @@ void PlatformShareNewFileAt(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat st{};
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) PlatformShareNewFile(fd, path);
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == static_cast<uid_t>(PlatformEffectiveUser())) PlatformShareNewFile(fd, path);
   close(fd);
 }
 

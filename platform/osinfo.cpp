@@ -5,15 +5,57 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <atomic>
+#include <mutex>
+#include <pthread.h>
 #include <pwd.h>
 #include <unistd.h>
+
+namespace {
+
+// What the process is asked once: its id and its effective user and group. This program never
+// changes its credentials; a child that a fork makes may (and has another id), so the child asks
+// anew. Atomics, not a lock: a fork while another thread held one would leave the child stuck.
+std::atomic<int> gPid{0};
+std::atomic<bool> gCredentials{false};
+std::atomic<unsigned> gUid{0}, gGid{0};
+
+void ForgetAtFork() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    pthread_atfork(nullptr, nullptr, [] {
+      gPid.store(0);
+      gCredentials.store(false);
+    });
+  });
+}
+
+void KnowCredentials() {
+  if (gCredentials.load(std::memory_order_acquire)) return;
+  ForgetAtFork();
+  gUid.store(static_cast<unsigned>(geteuid()));
+  gGid.store(static_cast<unsigned>(getegid()));
+  gCredentials.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+unsigned PlatformEffectiveUser() {
+  KnowCredentials();
+  return gUid.load();
+}
+
+unsigned PlatformEffectiveGroup() {
+  KnowCredentials();
+  return gGid.load();
+}
 
 std::string PlatformUserName() {
   // The user database is read once per user id and thread: every lock names the user, and a
   // lookup opens and reads the database each time.
   thread_local uid_t known = static_cast<uid_t>(-1);
   thread_local std::string name;
-  const uid_t uid = geteuid();
+  const uid_t uid = static_cast<uid_t>(PlatformEffectiveUser());
   if (uid == known && !name.empty()) return name;
   if (const passwd* pw = getpwuid(uid); pw && pw->pw_name) {
     known = uid;
@@ -25,12 +67,28 @@ std::string PlatformUserName() {
 }
 
 std::string PlatformHostName() {
+  // Asked once in a process: every save's temporary name and every lock's text holds it.
+  static std::atomic<const std::string*> known{nullptr};
+  if (const std::string* h = known.load(std::memory_order_acquire)) return *h;
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return "localhost";
-  return name;
+  const std::string* mine = new std::string(name);
+  const std::string* none = nullptr;
+  if (!known.compare_exchange_strong(none, mine, std::memory_order_acq_rel)) {
+    delete mine;  // another thread's answer, the same name
+    return *none;
+  }
+  return *mine;
 }
 
-int PlatformProcessId() { return static_cast<int>(getpid()); }
+int PlatformProcessId() {
+  int pid = gPid.load(std::memory_order_relaxed);
+  if (pid != 0) return pid;
+  ForgetAtFork();
+  pid = static_cast<int>(getpid());
+  gPid.store(pid, std::memory_order_relaxed);
+  return pid;
+}
 
 bool PlatformProcessAlive(int pid) {
   if (pid <= 0) return false;
