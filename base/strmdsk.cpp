@@ -944,10 +944,14 @@ int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
 void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit) {
   // The edit writes into the file at the name, never through a link there.
   // One look at the name as spelt tells both its spelling and whether a link stands there.
+  // (a caller's look just before, NameIsFile, is that look)
   struct stat named{};
-  const bool spelt = lstat(fileName.c_str(), &named) == 0;
+  const bool known = NameIsFile;
+  NameIsFile = false;
+  const bool spelt = known || lstat(fileName.c_str(), &named) == 0;
   const std::string target = spelt ? fileName : PlatformResolveCase(fileName);
-  if (spelt ? S_ISLNK(named.st_mode) : PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
+  if (!known && (spelt ? S_ISLNK(named.st_mode) : PlatformIsLink(target))) ThrowNoAccess(fileName, ELOOP);
+  NameIsFile = spelt;
   PlatformStopPoint("rediger.aabn", fileName);
   OpenReadStrm(fileName, true);
   auto saved = std::make_unique<TStrmBookMarks>();
@@ -969,8 +973,10 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
     // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
     // stand, and the commit judges what stands at the name then.
+    // (the last look's whole answer gives the new file the old one's group and mode)
+    struct stat held{};
     const auto unchanged = [&] {
-      const TFileIdentity now = PlatformFileIdentityOf(fd);
+      const TFileIdentity now = PlatformFileIdentityOf(fd, &held);
       if (now == OpenIdentity) return true;
       const TFileIdentity named = PlatformFileIdentity(target);
       return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
@@ -991,9 +997,8 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     if (edit()) {
       if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
       auto& edited = static_cast<TMemDskFile&>(*DskFile);
-      const int held = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
       TAtomicFileWriter out;
-      if (!out.OpenReplacing(target, held, OpenIdentity) ||
+      if (!out.OpenReplacing(target, fd, OpenIdentity, &held) ||
           !out.Write(edited.Data(), static_cast<std::size_t>(edited.FileSize())))
         throw EInOutError(out.Error());
       PlatformStopPoint("rediger.skrevet", fileName);

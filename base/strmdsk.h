@@ -287,6 +287,9 @@ public:
   // An edit (UpdateBookMark…, RewriteHeaderStr, DeleteBookMark) always reads its bytes from one
   // open (GetOpenIdentity) and replaces only that file, unchanged since, by the same error.
   std::function<void(const TFileIdentity&)> EditCheck;
+  // The name as spelt stands for the file itself, no link: set by a caller whose look has just
+  // found so, which the next edit then takes for its own look; after an edit, what its look found.
+  bool NameIsFile = false;
 
   // The file the last open for reading opened, and the one the last write put in place.
   const TFileIdentity& GetOpenIdentity() const { return OpenIdentity; }
