@@ -15,7 +15,17 @@ int32_t Narrow(int64_t v) {
 
 }  // namespace
 
-int32_t TUntypedDskFile::BlockRead(void* dest, int32_t count) { return F.BlockRead(dest, count); }
+int32_t TUntypedDskFile::BlockRead(void* dest, int32_t count) {
+  // Nothing lies past the size known (see FileSize): a read asks for what is there, and one at
+  // the end needs no call to be told so.
+  const int64_t size = Size >= 0 ? Size : Known;
+  const int64_t pos = F.KnownPos();
+  if (F.RecSize() == 1 && size >= 0 && pos >= 0 && count > 0) {
+    if (pos >= size) return 0;
+    if (size - pos < count) count = static_cast<int32_t>(size - pos);
+  }
+  return F.BlockRead(dest, count);
+}
 
 int32_t TUntypedDskFile::BlockWrite(const void* source, int32_t count) {
   Size = -1;

@@ -80,6 +80,8 @@ public:
   int BlockWrite(const void* buffer, int count);
   void Seek(int64_t record);
   int64_t FilePos() const;
+  // The position in bytes as this file moved it, without asking; -1 when not known.
+  int64_t KnownPos() const { return Fd >= 0 ? Pos : -1; }
   int64_t FileSize() const;
   // Cuts the file at the current position.
   void Truncate();
