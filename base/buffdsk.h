@@ -97,6 +97,13 @@ public:
     return BufCount - BufIndex + 1;
   }
   void SkipInBuffer(int32_t count) { BufIndex += count; }
+  // The file's bytes Pos to Pos + Count where the read buffer holds them all; null otherwise.
+  const uint8_t* Holding(int32_t pos, int32_t count) const {
+    if (Mode != ReadMode || NotReady || !DskFile || BufCount <= 0 || pos < BufFilePos || count < 0 ||
+        static_cast<int64_t>(pos) + count > static_cast<int64_t>(BufFilePos) + BufCount)
+      return nullptr;
+    return Buffer.get() + (pos - BufFilePos);
+  }
   // GetPos where the buffer alone knows it (no question to the file).
   bool PosInBuffer(int32_t& pos) const {
     if (!DskFile || BufSize <= 0) return false;

@@ -258,7 +258,7 @@ void TStrmDskObj::CloseFile() {
   Mode = ModeClosed;
 }
 
-void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) {
+void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool readWrite) {
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   // The open itself tells a missing file and one that is no regular file (a FIFO or a device,
   // which would hang the open or feed it endless bytes), from the descriptor it gets.
@@ -280,9 +280,24 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
       default: throw ESDOtherError("OpenReadStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
     }
   }
-  OpenIdentity = PlatformFileIdentityOf(f->F.Handle());
+  OpenState = {};
+  OpenIdentity = PlatformFileIdentityOf(f->F.Handle(), &OpenState);
   if (OpenIdentity.Exists) f->KnowSize(OpenIdentity.Size);  // that look told the size too
-  DskFile = std::move(f);
+  TookKnownBytes = false;
+  if (readWrite && KnownBytes && OpenIdentity.Exists && OpenIdentity == KnownBytesOf &&
+      static_cast<int64_t>(KnownBytes->size()) == OpenIdentity.Size && OpenIdentity.Size <= INT32_MAX) {
+    // The file the bytes were read from, untouched since: it is held, and read from memory.
+    auto mem = std::make_unique<TMemDskFile>();
+    const int32_t size = static_cast<int32_t>(OpenIdentity.Size);
+    uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
+    if (size > 0) std::memcpy(bytes, KnownBytes->data(), static_cast<size_t>(size));
+    HeldFile = std::move(f);
+    DskFile = std::move(mem);
+    TookKnownBytes = true;
+  } else {
+    DskFile = std::move(f);
+  }
+  KnownBytes.reset();
   FileName = fileName;
   try {
     OpenFileSize = DskFile->FileSize();
@@ -303,6 +318,15 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     CloseFile();
     throw;
   }
+}
+
+std::shared_ptr<const std::string> TStrmDskObj::WholeFileRead() const {
+  if (Mode != ModeRead || !Buffer || !OpenIdentity.Exists || OpenIdentity.Size != OpenFileSize ||
+      !dynamic_cast<const TUntypedDskFile*>(DskFile.get()))
+    return nullptr;
+  const uint8_t* bytes = Buffer->Holding(0, OpenFileSize);
+  if (!bytes) return nullptr;
+  return std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes), static_cast<size_t>(OpenFileSize));
 }
 
 bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode) {
@@ -957,43 +981,55 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
   auto saved = std::make_unique<TStrmBookMarks>();
   Tail->BookMarks->CopyTo(*saved);
   try {
-    // The file is read, and replaced, as this one open found it.
-    auto mem = std::make_unique<TMemDskFile>();
-    const int32_t size = DskFile->FileSize();
-    // Room for a block that grows a little on its way back.
-    uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
-    // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
-    int32_t at = 0;
-    if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
-      Buffer->ReadSeek(0);
-      Buffer->ReadBuf(bytes, size, at);
-    }
-    if (at < size) DskFile->Seek(at);
-    const int fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
-    // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
-    // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
-    // stand, and the commit judges what stands at the name then.
-    // (the last look's whole answer gives the new file the old one's group and mode)
+    // The bytes an earlier read found in this very file, untouched since: its open's look tells
+    // the group and mode the new file takes.
     struct stat held{};
-    const auto unchanged = [&] {
-      const TFileIdentity now = PlatformFileIdentityOf(fd, &held);
-      if (now == OpenIdentity) return true;
-      const TFileIdentity named = PlatformFileIdentity(target);
-      return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
-    };
-    while (at < size) {
-      const int32_t got = DskFile->BlockRead(bytes + at, size - at);
-      if (got <= 0) {
-        if (!unchanged()) throw ESDFileReplaced(fileName);
-        throw EInOutError(EofCode);
+    int fd = -1;
+    if (TookKnownBytes) {
+      held = OpenState;
+      fd = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
+      // (read from its start, as bytes just read are)
+      Buffer.reset();
+      DskFile->Seek(0);
+      MakeBuffer(TBuffDskObj::ReadMode);
+    } else {
+      // The file is read, and replaced, as this one open found it.
+      auto mem = std::make_unique<TMemDskFile>();
+      const int32_t size = DskFile->FileSize();
+      // Room for a block that grows a little on its way back.
+      uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
+      // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
+      int32_t at = 0;
+      if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
+        Buffer->ReadSeek(0);
+        Buffer->ReadBuf(bytes, size, at);
       }
-      at += got;
+      if (at < size) DskFile->Seek(at);
+      fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
+      // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
+      // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
+      // stand, and the commit judges what stands at the name then.
+      // (the last look's whole answer gives the new file the old one's group and mode)
+      const auto unchanged = [&] {
+        const TFileIdentity now = PlatformFileIdentityOf(fd, &held);
+        if (now == OpenIdentity) return true;
+        const TFileIdentity named = PlatformFileIdentity(target);
+        return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
+      };
+      while (at < size) {
+        const int32_t got = DskFile->BlockRead(bytes + at, size - at);
+        if (got <= 0) {
+          if (!unchanged()) throw ESDFileReplaced(fileName);
+          throw EInOutError(EofCode);
+        }
+        at += got;
+      }
+      if (!unchanged()) throw ESDFileReplaced(fileName);
+      Buffer.reset();
+      HeldFile = std::move(DskFile);
+      DskFile = std::move(mem);
+      MakeBuffer(TBuffDskObj::ReadMode);
     }
-    if (!unchanged()) throw ESDFileReplaced(fileName);
-    Buffer.reset();
-    HeldFile = std::move(DskFile);
-    DskFile = std::move(mem);
-    MakeBuffer(TBuffDskObj::ReadMode);
     if (edit()) {
       if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
       auto& edited = static_cast<TMemDskFile&>(*DskFile);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <typeinfo>
 #include <string>
+#include <sys/stat.h>
 #include <type_traits>
 #include <vector>
 
@@ -290,6 +291,12 @@ public:
   // The name as spelt stands for the file itself, no link: set by a caller whose look has just
   // found so, which the next edit then takes for its own look; after an edit, what its look found.
   bool NameIsFile = false;
+  // The bytes of a file as an earlier read found them, and that file's identity: an edit whose open
+  // finds that very file, untouched since, takes them instead of reading it again.
+  std::shared_ptr<const std::string> KnownBytes;
+  TFileIdentity KnownBytesOf;
+  // The whole file open for reading, where the read buffer holds all of it; null otherwise.
+  std::shared_ptr<const std::string> WholeFileRead() const;
 
   // The file the last open for reading opened, and the one the last write put in place.
   const TFileIdentity& GetOpenIdentity() const { return OpenIdentity; }
@@ -301,6 +308,10 @@ public:
 private:
   TFileIdentity OpenIdentity;
   TFileIdentity WrittenIdentity;
+  // The edit's open took KnownBytes: the file is held, its bytes in memory; OpenState is what the
+  // open's look at it found.
+  bool TookKnownBytes = false;
+  struct stat OpenState{};
   void MakeBuffer(uint8_t mode);
   void CloseFile();
   void CommitWrite(bool commit);

@@ -596,6 +596,9 @@ struct TKontrolleredeFiler {
   // while the file stands as it was checked, in place of reading it again.
   TKontrolleret LaesteFil;
   std::map<std::string, std::unique_ptr<TObjStrmBase>> Laeste;
+  // The last check's file, whole, for the save's edit.
+  TFileIdentity BytesFil;
+  std::shared_ptr<const std::string> Bytes;
 };
 
 TKontrolleredeFiler& KontrolleredeFiler() {
@@ -693,6 +696,26 @@ void TKundeFilAabning::Kontrolleret(const std::string& fileName, const TFileIden
   a.Header = header;
   a.Navne = std::move(names);
 }
+
+void NoteKundeFilLaest(const TFileIdentity& id, std::shared_ptr<const std::string> bytes) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  k.BytesFil = bytes ? id : TFileIdentity{};
+  k.Bytes = std::move(bytes);
+}
+
+namespace {
+
+// The bytes the last check read whole, and their file.
+void KendteBytes(TStrmDskObj& s) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  if (!k.Bytes || !k.BytesFil.Exists) return;
+  s.KnownBytes = k.Bytes;
+  s.KnownBytesOf = k.BytesFil;
+}
+
+}  // namespace
 
 std::unique_ptr<TObjStrmBase> TagKontrolleretBlok(const TFileIdentity& fil, const std::string& navn) {
   if (!fil.Exists) return nullptr;
@@ -816,6 +839,7 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
   s.RefuseDamage = RefuseDamage;
   s.NameIsFile = NameIsFile;
   NameIsFile = false;
+  KendteBytes(s);
   for (const auto& [name, obj] : named)
     if (IsKundeFilBlokNavn(name)) s.BookMarkCheck = CheckKundeFilHale;
   if (!StrmSaveFile.empty()) {
@@ -861,6 +885,8 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
     }
     throw;
   }
+  // The file those bytes were is replaced now (or kept as it was; then read again next time).
+  NoteKundeFilLaest({}, nullptr);
   if (!written) return false;
   // (the commit put the new file itself at the name the edit found it at)
   NoteKundeFilSkrevet(fileName, s.GetWrittenIdentity(), false, s.NameIsFile);

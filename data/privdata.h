@@ -278,6 +278,10 @@ bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, b
 // Aabn makes it open too (a save under a new name).
 void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn = false,
                          bool nameIsFile = false);
+// The bytes of the file Id as the open's check read it whole (a small file), for the save that
+// follows: its edit takes them where its open finds that very file, untouched, instead of reading
+// it again. Null bytes forget them.
+void NoteKundeFilLaest(const TFileIdentity& id, std::shared_ptr<const std::string> bytes);
 // The file FileName stood for when this program last opened or wrote it; Exists false when it is
 // no customer file open here (or one opened as new and not yet written).
 TFileIdentity AabenKundeFil(const std::string& fileName);
