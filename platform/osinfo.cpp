@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <atomic>
@@ -67,18 +68,19 @@ std::string PlatformUserName() {
 }
 
 std::string PlatformHostName() {
-  // Asked once in a process: every save's temporary name and every lock's text holds it.
-  static std::atomic<const std::string*> known{nullptr};
-  if (const std::string* h = known.load(std::memory_order_acquire)) return *h;
+  // Asked once in a process: every save's temporary name and every lock's text holds it. The one
+  // thread that claims the slot fills it; another meanwhile asks for itself.
+  static char known[256];
+  static std::atomic<int> state{0};  // 0: not asked, 1: being filled, 2: known
+  if (state.load(std::memory_order_acquire) == 2) return known;
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return "localhost";
-  const std::string* mine = new std::string(name);
-  const std::string* none = nullptr;
-  if (!known.compare_exchange_strong(none, mine, std::memory_order_acq_rel)) {
-    delete mine;  // another thread's answer, the same name
-    return *none;
+  int none = 0;
+  if (state.compare_exchange_strong(none, 1, std::memory_order_acq_rel)) {
+    std::memcpy(known, name, sizeof known);
+    state.store(2, std::memory_order_release);
   }
-  return *mine;
+  return name;
 }
 
 int PlatformProcessId() {
