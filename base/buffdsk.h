@@ -97,6 +97,15 @@ public:
     return BufCount - BufIndex + 1;
   }
   void SkipInBuffer(int32_t count) { BufIndex += count; }
+  // The buffer's store handed over whole (Cap: its size), the buffer left empty and unusable.
+  std::unique_ptr<uint8_t[]> TakeStore(int32_t& cap) {
+    cap = BufSize;
+    BufSize = 0;
+    BufCount = 0;
+    BufIndex = 0;
+    NotReady = true;
+    return std::move(Buffer);
+  }
   // The file's bytes Pos to Pos + Count where the read buffer holds them all; null otherwise.
   const uint8_t* Holding(int32_t pos, int32_t count) const {
     if (Mode != ReadMode || NotReady || !DskFile || BufCount <= 0 || pos < BufFilePos || count < 0 ||

@@ -80,6 +80,13 @@ public:
   int32_t FileSize() override { return Len; }
   void Truncate() override { Len = std::min(Pos, Len); }
 
+  // The Len bytes at the start of Store (Cap bytes), taken over as they are.
+  void Adopt(std::unique_ptr<uint8_t[]> store, int32_t cap, int32_t len) {
+    Store = std::move(store);
+    Cap = cap;
+    Len = len;
+    Pos = 0;
+  }
   // Size bytes to be filled by the caller, with room for Spare more after them.
   uint8_t* Fill(int32_t size, int32_t spare) {
     Reserve(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(size) + spare, INT32_MAX)));
@@ -284,13 +291,11 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool readWrite) {
   OpenIdentity = PlatformFileIdentityOf(f->F.Handle(), &OpenState);
   if (OpenIdentity.Exists) f->KnowSize(OpenIdentity.Size);  // that look told the size too
   TookKnownBytes = false;
-  if (readWrite && KnownBytes && OpenIdentity.Exists && OpenIdentity == KnownBytesOf &&
-      static_cast<int64_t>(KnownBytes->size()) == OpenIdentity.Size && OpenIdentity.Size <= INT32_MAX) {
+  if (readWrite && KnownBytes && KnownBytes->Store && OpenIdentity.Exists && OpenIdentity == KnownBytesOf &&
+      KnownBytes->Len == OpenIdentity.Size && KnownBytes->Cap >= KnownBytes->Len) {
     // The file the bytes were read from, untouched since: it is held, and read from memory.
     auto mem = std::make_unique<TMemDskFile>();
-    const int32_t size = static_cast<int32_t>(OpenIdentity.Size);
-    uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
-    if (size > 0) std::memcpy(bytes, KnownBytes->data(), static_cast<size_t>(size));
+    mem->Adopt(std::move(KnownBytes->Store), KnownBytes->Cap, KnownBytes->Len);
     HeldFile = std::move(f);
     DskFile = std::move(mem);
     TookKnownBytes = true;
@@ -320,13 +325,15 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool readWrite) {
   }
 }
 
-std::shared_ptr<const std::string> TStrmDskObj::WholeFileRead() const {
+std::unique_ptr<TFileBytes> TStrmDskObj::TakeWholeFileRead() {
   if (Mode != ModeRead || !Buffer || !OpenIdentity.Exists || OpenIdentity.Size != OpenFileSize ||
-      !dynamic_cast<const TUntypedDskFile*>(DskFile.get()))
+      !dynamic_cast<const TUntypedDskFile*>(DskFile.get()) || !Buffer->Holding(0, OpenFileSize))
     return nullptr;
-  const uint8_t* bytes = Buffer->Holding(0, OpenFileSize);
-  if (!bytes) return nullptr;
-  return std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes), static_cast<size_t>(OpenFileSize));
+  auto bytes = std::make_unique<TFileBytes>();
+  bytes->Len = OpenFileSize;
+  bytes->Store = Buffer->TakeStore(bytes->Cap);
+  Buffer.reset();
+  return bytes;
 }
 
 bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode) {

@@ -117,6 +117,13 @@ static_assert(offsetof(TStrmTailRec, TailPos) == 11);
 constexpr uint16_t StrmVersion = 100;
 
 // ---- the stream ---------------------------------------------------------------------------
+// A file's bytes in a store of Cap bytes, Len of them the file's.
+struct TFileBytes {
+  std::unique_ptr<uint8_t[]> Store;
+  int32_t Cap = 0;
+  int32_t Len = 0;
+};
+
 class TStrmDskObj {
 public:
   enum : uint8_t { ModeClosed = 0, ModeRead = 1, ModeWrite = 2 };
@@ -293,10 +300,11 @@ public:
   bool NameIsFile = false;
   // The bytes of a file as an earlier read found them, and that file's identity: an edit whose open
   // finds that very file, untouched since, takes them instead of reading it again.
-  std::shared_ptr<const std::string> KnownBytes;
+  std::unique_ptr<TFileBytes> KnownBytes;
   TFileIdentity KnownBytesOf;
-  // The whole file open for reading, where the read buffer holds all of it; null otherwise.
-  std::shared_ptr<const std::string> WholeFileRead() const;
+  // The whole file open for reading, where the read buffer holds all of it, handed over with the
+  // buffer's store (the stream reads no more); null otherwise, the stream as it was.
+  std::unique_ptr<TFileBytes> TakeWholeFileRead();
 
   // The file the last open for reading opened, and the one the last write put in place.
   const TFileIdentity& GetOpenIdentity() const { return OpenIdentity; }

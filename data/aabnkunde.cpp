@@ -128,7 +128,7 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   std::vector<std::string> names;
   for (int32_t i = 0; i < marks.GetCount(); ++i) names.push_back(marks.GetBookMark(i)->GetName());
   TKundeFilAabning::Kontrolleret(path, strm.GetOpenIdentity(), header, std::move(names));
-  NoteKundeFilLaest(strm.GetOpenIdentity(), strm.WholeFileRead());
+  NoteKundeFilLaest(strm.GetOpenIdentity(), strm.TakeWholeFileRead());
   PlatformStopPoint("kundefil.aabnet", path);
 }
 

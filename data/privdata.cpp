@@ -598,7 +598,7 @@ struct TKontrolleredeFiler {
   std::map<std::string, std::unique_ptr<TObjStrmBase>> Laeste;
   // The last check's file, whole, for the save's edit.
   TFileIdentity BytesFil;
-  std::shared_ptr<const std::string> Bytes;
+  std::unique_ptr<TFileBytes> Bytes;
 };
 
 TKontrolleredeFiler& KontrolleredeFiler() {
@@ -697,7 +697,7 @@ void TKundeFilAabning::Kontrolleret(const std::string& fileName, const TFileIden
   a.Navne = std::move(names);
 }
 
-void NoteKundeFilLaest(const TFileIdentity& id, std::shared_ptr<const std::string> bytes) {
+void NoteKundeFilLaest(const TFileIdentity& id, std::unique_ptr<TFileBytes> bytes) {
   TKontrolleredeFiler& k = KontrolleredeFiler();
   const std::lock_guard<std::mutex> g(k.Laas);
   k.BytesFil = bytes ? id : TFileIdentity{};
@@ -706,13 +706,14 @@ void NoteKundeFilLaest(const TFileIdentity& id, std::shared_ptr<const std::strin
 
 namespace {
 
-// The bytes the last check read whole, and their file.
+// The bytes the last check read whole, and their file, handed to the save (once).
 void KendteBytes(TStrmDskObj& s) {
   TKontrolleredeFiler& k = KontrolleredeFiler();
   const std::lock_guard<std::mutex> g(k.Laas);
   if (!k.Bytes || !k.BytesFil.Exists) return;
-  s.KnownBytes = k.Bytes;
+  s.KnownBytes = std::move(k.Bytes);
   s.KnownBytesOf = k.BytesFil;
+  k.BytesFil = {};
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, b
 // The bytes of the file Id as the open's check read it whole (a small file), for the save that
 // follows: its edit takes them where its open finds that very file, untouched, instead of reading
 // it again. Null bytes forget them.
-void NoteKundeFilLaest(const TFileIdentity& id, std::shared_ptr<const std::string> bytes);
+void NoteKundeFilLaest(const TFileIdentity& id, std::unique_ptr<TFileBytes> bytes);
 // The file FileName stood for when this program last opened or wrote it; Exists false when it is
 // no customer file open here (or one opened as new and not yet written).
 TFileIdentity AabenKundeFil(const std::string& fileName);

@@ -949,18 +949,23 @@ TEST(StreamEdit, TakesBytesReadBeforeOnlyFromThatFileUntouched) {
     TStrmDskObj r;
     r.BufSize = 4096;  // a read buffer that holds the whole file
     r.OpenReadOnly(path);
-    const std::shared_ptr<const std::string> read = r.WholeFileRead();
+    const std::unique_ptr<TFileBytes> read = r.TakeWholeFileRead();
     const TFileIdentity id = r.GetOpenIdentity();
     r.CloseStrm();
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, ReadFileBytes(path));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->Store.get()), static_cast<size_t>(read->Len)),
+              ReadFileBytes(path));
     // Bytes that differ from the file's, to tell which the edit took.
     WriteNumberFile(other, 2);
-    ASSERT_EQ(ReadFileBytes(other).size(), read->size());
+    ASSERT_EQ(ReadFileBytes(other).size(), static_cast<size_t>(read->Len));
     c.Meanwhile();
     if (c.Expected != 2) ASSERT_FALSE(PlatformFileIdentity(path) == id);
     TStrmDskObj s;
-    s.KnownBytes = std::make_shared<const std::string>(ReadFileBytes(other));
+    const std::string given = ReadFileBytes(other);
+    s.KnownBytes = std::make_unique<TFileBytes>();
+    s.KnownBytes->Cap = s.KnownBytes->Len = static_cast<int32_t>(given.size());
+    s.KnownBytes->Store.reset(new uint8_t[given.size()]);
+    std::memcpy(s.KnownBytes->Store.get(), given.data(), given.size());
     s.KnownBytesOf = id;
     s.RewriteHeaderStr(path, "ny");
     EXPECT_EQ(s.ReadFileHeaderStr(path), "ny");
