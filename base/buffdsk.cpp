@@ -15,10 +15,21 @@ int32_t Narrow(int64_t v) {
 
 }  // namespace
 
-int32_t TUntypedDskFile::BlockRead(void* dest, int32_t count) { return F.BlockRead(dest, count); }
+int32_t TUntypedDskFile::BlockRead(void* dest, int32_t count) {
+  // Nothing lies past the size known (see FileSize): a read asks for what is there, and one at
+  // the end needs no call to be told so.
+  const int64_t size = Size >= 0 ? Size : Known;
+  const int64_t pos = F.KnownPos();
+  if (F.RecSize() == 1 && size >= 0 && pos >= 0 && count > 0) {
+    if (pos >= size) return 0;
+    if (size - pos < count) count = static_cast<int32_t>(size - pos);
+  }
+  return F.BlockRead(dest, count);
+}
 
 int32_t TUntypedDskFile::BlockWrite(const void* source, int32_t count) {
   Size = -1;
+  Known = -1;
   const int n = F.BlockWrite(source, count);
   if (n != count) throw EInOutError(ENOSPC);  // the disk ran full
   return n;
@@ -26,7 +37,7 @@ int32_t TUntypedDskFile::BlockWrite(const void* source, int32_t count) {
 
 int32_t TUntypedDskFile::FilePos() { return Narrow(F.FilePos()); }
 int32_t TUntypedDskFile::FileSize() {
-  if (Size < 0) Size = Narrow(F.FileSize());
+  if (Size < 0) Size = Narrow(Known >= 0 ? Known / F.RecSize() : F.FileSize());
   return Size;
 }
 

@@ -43,12 +43,16 @@ public:
   int32_t FileSize() override;
   void Truncate() override {
     Size = -1;
+    Known = -1;
     F.Truncate();
   }
+  // The size in bytes as a look at the open file just told it, for the first question.
+  void KnowSize(int64_t bytes) { Known = bytes; }
   TUntypedFile F;
 
 private:
   int32_t Size = -1;
+  int64_t Known = -1;
 };
 
 class TBuffDskObj {
@@ -93,6 +97,22 @@ public:
     return BufCount - BufIndex + 1;
   }
   void SkipInBuffer(int32_t count) { BufIndex += count; }
+  // The buffer's store handed over whole (Cap: its size), the buffer left empty and unusable.
+  std::unique_ptr<uint8_t[]> TakeStore(int32_t& cap) {
+    cap = BufSize;
+    BufSize = 0;
+    BufCount = 0;
+    BufIndex = 0;
+    NotReady = true;
+    return std::move(Buffer);
+  }
+  // The file's bytes Pos to Pos + Count where the read buffer holds them all; null otherwise.
+  const uint8_t* Holding(int32_t pos, int32_t count) const {
+    if (Mode != ReadMode || NotReady || !DskFile || BufCount <= 0 || pos < BufFilePos || count < 0 ||
+        static_cast<int64_t>(pos) + count > static_cast<int64_t>(BufFilePos) + BufCount)
+      return nullptr;
+    return Buffer.get() + (pos - BufFilePos);
+  }
   // GetPos where the buffer alone knows it (no question to the file).
   bool PosInBuffer(int32_t& pos) const {
     if (!DskFile || BufSize <= 0) return false;

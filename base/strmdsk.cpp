@@ -80,6 +80,13 @@ public:
   int32_t FileSize() override { return Len; }
   void Truncate() override { Len = std::min(Pos, Len); }
 
+  // The Len bytes at the start of Store (Cap bytes), taken over as they are.
+  void Adopt(std::unique_ptr<uint8_t[]> store, int32_t cap, int32_t len) {
+    Store = std::move(store);
+    Cap = cap;
+    Len = len;
+    Pos = 0;
+  }
   // Size bytes to be filled by the caller, with room for Spare more after them.
   uint8_t* Fill(int32_t size, int32_t spare) {
     Reserve(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(size) + spare, INT32_MAX)));
@@ -258,7 +265,7 @@ void TStrmDskObj::CloseFile() {
   Mode = ModeClosed;
 }
 
-void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) {
+void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool readWrite) {
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   // The open itself tells a missing file and one that is no regular file (a FIFO or a device,
   // which would hang the open or feed it endless bytes), from the descriptor it gets.
@@ -280,8 +287,22 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
       default: throw ESDOtherError("OpenReadStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
     }
   }
-  OpenIdentity = PlatformFileIdentityOf(f->F.Handle());
-  DskFile = std::move(f);
+  OpenState = {};
+  OpenIdentity = PlatformFileIdentityOf(f->F.Handle(), &OpenState);
+  if (OpenIdentity.Exists) f->KnowSize(OpenIdentity.Size);  // that look told the size too
+  TookKnownBytes = false;
+  if (readWrite && KnownBytes && KnownBytes->Store && OpenIdentity.Exists && OpenIdentity == KnownBytesOf &&
+      KnownBytes->Len == OpenIdentity.Size && KnownBytes->Cap >= KnownBytes->Len) {
+    // The file the bytes were read from, untouched since: it is held, and read from memory.
+    auto mem = std::make_unique<TMemDskFile>();
+    mem->Adopt(std::move(KnownBytes->Store), KnownBytes->Cap, KnownBytes->Len);
+    HeldFile = std::move(f);
+    DskFile = std::move(mem);
+    TookKnownBytes = true;
+  } else {
+    DskFile = std::move(f);
+  }
+  KnownBytes.reset();
   FileName = fileName;
   try {
     OpenFileSize = DskFile->FileSize();
@@ -302,6 +323,17 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     CloseFile();
     throw;
   }
+}
+
+std::unique_ptr<TFileBytes> TStrmDskObj::TakeWholeFileRead() {
+  if (Mode != ModeRead || !Buffer || !OpenIdentity.Exists || OpenIdentity.Size != OpenFileSize ||
+      !dynamic_cast<const TUntypedDskFile*>(DskFile.get()) || !Buffer->Holding(0, OpenFileSize))
+    return nullptr;
+  auto bytes = std::make_unique<TFileBytes>();
+  bytes->Len = OpenFileSize;
+  bytes->Store = Buffer->TakeStore(bytes->Cap);
+  Buffer.reset();
+  return bytes;
 }
 
 bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode) {
@@ -943,56 +975,73 @@ int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
 void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit) {
   // The edit writes into the file at the name, never through a link there.
   // One look at the name as spelt tells both its spelling and whether a link stands there.
+  // (a caller's look just before, NameIsFile, is that look)
   struct stat named{};
-  const bool spelt = lstat(fileName.c_str(), &named) == 0;
+  const bool known = NameIsFile;
+  NameIsFile = false;
+  const bool spelt = known || lstat(fileName.c_str(), &named) == 0;
   const std::string target = spelt ? fileName : PlatformResolveCase(fileName);
-  if (spelt ? S_ISLNK(named.st_mode) : PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
+  if (!known && (spelt ? S_ISLNK(named.st_mode) : PlatformIsLink(target))) ThrowNoAccess(fileName, ELOOP);
+  NameIsFile = spelt;
   PlatformStopPoint("rediger.aabn", fileName);
   OpenReadStrm(fileName, true);
   auto saved = std::make_unique<TStrmBookMarks>();
   Tail->BookMarks->CopyTo(*saved);
   try {
-    // The file is read, and replaced, as this one open found it.
-    auto mem = std::make_unique<TMemDskFile>();
-    const int32_t size = DskFile->FileSize();
-    // Room for a block that grows a little on its way back.
-    uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
-    // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
-    int32_t at = 0;
-    if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
-      Buffer->ReadSeek(0);
-      Buffer->ReadBuf(bytes, size, at);
-    }
-    if (at < size) DskFile->Seek(at);
-    const int fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
-    // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
-    // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
-    // stand, and the commit judges what stands at the name then.
-    const auto unchanged = [&] {
-      const TFileIdentity now = PlatformFileIdentityOf(fd);
-      if (now == OpenIdentity) return true;
-      const TFileIdentity named = PlatformFileIdentity(target);
-      return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
-    };
-    while (at < size) {
-      const int32_t got = DskFile->BlockRead(bytes + at, size - at);
-      if (got <= 0) {
-        if (!unchanged()) throw ESDFileReplaced(fileName);
-        throw EInOutError(EofCode);
+    // The bytes an earlier read found in this very file, untouched since: its open's look tells
+    // the group and mode the new file takes.
+    struct stat held{};
+    int fd = -1;
+    if (TookKnownBytes) {
+      held = OpenState;
+      fd = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
+      // (read from its start, as bytes just read are)
+      Buffer.reset();
+      DskFile->Seek(0);
+      MakeBuffer(TBuffDskObj::ReadMode);
+    } else {
+      // The file is read, and replaced, as this one open found it.
+      auto mem = std::make_unique<TMemDskFile>();
+      const int32_t size = DskFile->FileSize();
+      // Room for a block that grows a little on its way back.
+      uint8_t* bytes = mem->Fill(size, size / 4 + 4096);
+      // The open's read of the tail left a small file's bytes in the buffer, from this descriptor.
+      int32_t at = 0;
+      if (Buffer && size > 0 && size <= Buffer->GetBufSize()) {
+        Buffer->ReadSeek(0);
+        Buffer->ReadBuf(bytes, size, at);
       }
-      at += got;
+      if (at < size) DskFile->Seek(at);
+      fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
+      // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
+      // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
+      // stand, and the commit judges what stands at the name then.
+      // (the last look's whole answer gives the new file the old one's group and mode)
+      const auto unchanged = [&] {
+        const TFileIdentity now = PlatformFileIdentityOf(fd, &held);
+        if (now == OpenIdentity) return true;
+        const TFileIdentity named = PlatformFileIdentity(target);
+        return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
+      };
+      while (at < size) {
+        const int32_t got = DskFile->BlockRead(bytes + at, size - at);
+        if (got <= 0) {
+          if (!unchanged()) throw ESDFileReplaced(fileName);
+          throw EInOutError(EofCode);
+        }
+        at += got;
+      }
+      if (!unchanged()) throw ESDFileReplaced(fileName);
+      Buffer.reset();
+      HeldFile = std::move(DskFile);
+      DskFile = std::move(mem);
+      MakeBuffer(TBuffDskObj::ReadMode);
     }
-    if (!unchanged()) throw ESDFileReplaced(fileName);
-    Buffer.reset();
-    HeldFile = std::move(DskFile);
-    DskFile = std::move(mem);
-    MakeBuffer(TBuffDskObj::ReadMode);
     if (edit()) {
       if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
       auto& edited = static_cast<TMemDskFile&>(*DskFile);
-      const int held = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
       TAtomicFileWriter out;
-      if (!out.OpenReplacing(target, held, OpenIdentity) ||
+      if (!out.OpenReplacing(target, fd, OpenIdentity, &held) ||
           !out.Write(edited.Data(), static_cast<std::size_t>(edited.FileSize())))
         throw EInOutError(out.Error());
       PlatformStopPoint("rediger.skrevet", fileName);

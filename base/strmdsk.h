@@ -12,6 +12,7 @@
 #include <memory>
 #include <typeinfo>
 #include <string>
+#include <sys/stat.h>
 #include <type_traits>
 #include <vector>
 
@@ -116,6 +117,13 @@ static_assert(offsetof(TStrmTailRec, TailPos) == 11);
 constexpr uint16_t StrmVersion = 100;
 
 // ---- the stream ---------------------------------------------------------------------------
+// A file's bytes in a store of Cap bytes, Len of them the file's.
+struct TFileBytes {
+  std::unique_ptr<uint8_t[]> Store;
+  int32_t Cap = 0;
+  int32_t Len = 0;
+};
+
 class TStrmDskObj {
 public:
   enum : uint8_t { ModeClosed = 0, ModeRead = 1, ModeWrite = 2 };
@@ -296,6 +304,16 @@ public:
   // An edit (UpdateBookMark…, RewriteHeaderStr, DeleteBookMark) always reads its bytes from one
   // open (GetOpenIdentity) and replaces only that file, unchanged since, by the same error.
   std::function<void(const TFileIdentity&)> EditCheck;
+  // The name as spelt stands for the file itself, no link: set by a caller whose look has just
+  // found so, which the next edit then takes for its own look; after an edit, what its look found.
+  bool NameIsFile = false;
+  // The bytes of a file as an earlier read found them, and that file's identity: an edit whose open
+  // finds that very file, untouched since, takes them instead of reading it again.
+  std::unique_ptr<TFileBytes> KnownBytes;
+  TFileIdentity KnownBytesOf;
+  // The whole file open for reading, where the read buffer holds all of it, handed over with the
+  // buffer's store (the stream reads no more); null otherwise, the stream as it was.
+  std::unique_ptr<TFileBytes> TakeWholeFileRead();
 
   // The file the last open for reading opened, and the one the last write put in place.
   const TFileIdentity& GetOpenIdentity() const { return OpenIdentity; }
@@ -307,6 +325,10 @@ public:
 private:
   TFileIdentity OpenIdentity;
   TFileIdentity WrittenIdentity;
+  // The edit's open took KnownBytes: the file is held, its bytes in memory; OpenState is what the
+  // open's look at it found.
+  bool TookKnownBytes = false;
+  struct stat OpenState{};
   void MakeBuffer(uint8_t mode);
   void CloseFile();
   void CommitWrite(bool commit);

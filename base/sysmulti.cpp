@@ -119,8 +119,9 @@ bool IsSharingConflict(int code) {
 TUntypedFile::~TUntypedFile() { Close(); }
 
 TUntypedFile::TUntypedFile(TUntypedFile&& other) noexcept
-    : FName(std::move(other.FName)), Fd(other.Fd), FRecSize(other.FRecSize) {
+    : FName(std::move(other.FName)), Fd(other.Fd), FRecSize(other.FRecSize), Pos(other.Pos) {
   other.Fd = -1;
+  other.Pos = -1;
 }
 
 TUntypedFile& TUntypedFile::operator=(TUntypedFile&& other) noexcept {
@@ -129,7 +130,9 @@ TUntypedFile& TUntypedFile::operator=(TUntypedFile&& other) noexcept {
     FName = std::move(other.FName);
     Fd = other.Fd;
     FRecSize = other.FRecSize;
+    Pos = other.Pos;
     other.Fd = -1;
+    other.Pos = -1;
   }
   return *this;
 }
@@ -156,6 +159,7 @@ int TUntypedFile::OpenWith(uint8_t mode, uint16_t recSize, bool create) {
   if (fd < 0) return err == ENOENT && FolderMissing(path) ? kPathNotFound : err;
   Fd = fd;
   FRecSize = recSize;
+  Pos = 0;  // a file opened stands at its start
   return 0;
 }
 
@@ -177,6 +181,7 @@ int TUntypedFile::BlockRead(void* buffer, int count) {
     const ssize_t n = ::read(Fd, p + got, want - got);
     if (n < 0) {
       if (errno == EINTR) continue;
+      Pos = -1;
       throw EInOutError(errno);
     }
     if (n == 0) break;
@@ -184,7 +189,11 @@ int TUntypedFile::BlockRead(void* buffer, int count) {
   }
   // A partial record at the end is not delivered: leave the position after the whole ones.
   const std::size_t extra = got % FRecSize;
-  if (extra != 0 && lseek(Fd, -static_cast<off_t>(extra), SEEK_CUR) < 0) throw EInOutError(errno);
+  if (extra != 0 && lseek(Fd, -static_cast<off_t>(extra), SEEK_CUR) < 0) {
+    Pos = -1;
+    throw EInOutError(errno);
+  }
+  if (Pos >= 0) Pos += static_cast<int64_t>(got - extra);
   return static_cast<int>(got / FRecSize);
 }
 
@@ -199,24 +208,35 @@ int TUntypedFile::BlockWrite(const void* buffer, int count) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == ENOSPC || errno == EDQUOT) break;  // a full disk shows as a short count
+      Pos = -1;
       throw EInOutError(errno);
     }
     done += static_cast<std::size_t>(n);
   }
+  if (Pos >= 0) Pos += static_cast<int64_t>(done);
   return static_cast<int>(done / FRecSize);
 }
 
 void TUntypedFile::Seek(int64_t record) {
   RequireOpen();
   if (record < 0) throw EInOutError(EINVAL);
-  if (lseek(Fd, static_cast<off_t>(record) * FRecSize, SEEK_SET) < 0) throw EInOutError(errno);
+  const int64_t to = record * FRecSize;
+  if (to == Pos) return;
+  if (lseek(Fd, static_cast<off_t>(to), SEEK_SET) < 0) {
+    Pos = -1;
+    throw EInOutError(errno);
+  }
+  Pos = to;
 }
 
 int64_t TUntypedFile::FilePos() const {
   RequireOpen();
-  const off_t pos = lseek(Fd, 0, SEEK_CUR);
-  if (pos < 0) throw EInOutError(errno);
-  return pos / FRecSize;
+  if (Pos < 0) {
+    const off_t pos = lseek(Fd, 0, SEEK_CUR);
+    if (pos < 0) throw EInOutError(errno);
+    Pos = pos;
+  }
+  return Pos / FRecSize;
 }
 
 int64_t TUntypedFile::FileSize() const {
@@ -228,8 +248,9 @@ int64_t TUntypedFile::FileSize() const {
 
 void TUntypedFile::Truncate() {
   RequireOpen();
-  const off_t pos = lseek(Fd, 0, SEEK_CUR);
+  const off_t pos = Pos >= 0 ? static_cast<off_t>(Pos) : lseek(Fd, 0, SEEK_CUR);
   if (pos < 0 || ftruncate(Fd, pos) != 0) throw EInOutError(errno);
+  Pos = pos;
 }
 
 void TUntypedFile::Close() {
@@ -237,6 +258,7 @@ void TUntypedFile::Close() {
     ::close(Fd);
     Fd = -1;
   }
+  Pos = -1;
 }
 
 uint8_t ShareModeToFileMode(uint8_t shareIndex) {

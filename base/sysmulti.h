@@ -80,6 +80,8 @@ public:
   int BlockWrite(const void* buffer, int count);
   void Seek(int64_t record);
   int64_t FilePos() const;
+  // The position in bytes as this file moved it, without asking; -1 when not known.
+  int64_t KnownPos() const { return Fd >= 0 ? Pos : -1; }
   int64_t FileSize() const;
   // Cuts the file at the current position.
   void Truncate();
@@ -93,6 +95,9 @@ private:
   std::string FName;
   int Fd = -1;
   uint16_t FRecSize = 128;
+  // The descriptor's position in bytes, kept as this file moves it (no other reads or writes
+  // through it); -1 when not known, after a failed call.
+  mutable int64_t Pos = -1;
 };
 
 // Outcome of the last shared open of this thread.

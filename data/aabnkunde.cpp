@@ -105,9 +105,11 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
 
 void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   // What an interrupted save of this file left behind is of no use to anybody.
-  PlatformRemoveLeftoverTemps(PlatformFileTarget(path));
-  struct stat st{};  // one look for what stands there and its size
-  if (stat(path.c_str(), &st) != 0) {
+  // One look for the name's file, what stands there and its size (a link's file: a look of its own).
+  struct stat st{};
+  bool seen = false;
+  PlatformRemoveLeftoverTemps(PlatformFileTarget(path, &st, seen));
+  if (!seen && stat(path.c_str(), &st) != 0) {
     NoteKundeFilAabnet(path, {});  // a new customer: its first save makes the file
     return;
   }
@@ -142,10 +144,11 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
                             layout.Items[kind] + "\")");
   }
   // The file read here is the one the customer's saves may write into, and the one its open loads.
-  NoteKundeFilAabnet(path, strm.GetOpenIdentity());
+  NoteKundeFilAabnet(path, strm.GetOpenIdentity(), seen);
   std::vector<std::string> names;
   for (int32_t i = 0; i < marks.GetCount(); ++i) names.push_back(marks.GetBookMark(i)->GetName());
   TKundeFilAabning::Kontrolleret(path, strm.GetOpenIdentity(), header, std::move(names));
+  NoteKundeFilLaest(strm.GetOpenIdentity(), strm.TakeWholeFileRead());
   PlatformStopPoint("kundefil.aabnet", path);
 }
 

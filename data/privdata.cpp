@@ -88,22 +88,27 @@ bool TPrvdBlockHeaderValidatorObj::Validate(const std::string&, const TStrmBookM
 namespace {
 
 // An empty file holds no container yet: the unnamed customer's reserved temporary name is one.
-bool HoldsContainer(const std::string& fileName) {
+// NameIsFile: the look found the file itself at the name, no link, which the save's edit then
+// knows without a look of its own.
+bool HoldsContainer(const std::string& fileName, bool& nameIsFile) {
   struct stat st{};  // one look for both
-  return stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  nameIsFile = lstat(fileName.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+  if (!nameIsFile && stat(fileName.c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 }  // namespace
 
 bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block) {
   TPrivDataObj access;
-  const bool exists = HoldsContainer(fileName);
+  const bool exists = HoldsContainer(fileName, access.NameIsFile);
   return access.SaveBlock(fileName, !exists, block, exists);
 }
 
 bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks) {
   TPrivDataObj access;
-  return access.SaveBlocks(fileName, !HoldsContainer(fileName), blocks);
+  const bool exists = HoldsContainer(fileName, access.NameIsFile);
+  return access.SaveBlocks(fileName, !exists, blocks);
 }
 
 ESDDamagedFile NoReadableHeaderDamage(const std::string& fileName) {
@@ -166,10 +171,11 @@ TAabneFiler& AabneFiler() {
   return a;
 }
 
-// One key for every spelling of a name: its file on disk, links followed, from the root.
-std::string FilNoegle(const std::string& fileName) {
+// One key for every spelling of a name: its file on disk, links followed, from the root. A name
+// that a look has just found to be the file itself, as spelt, is its own file on disk.
+std::string FilNoegle(const std::string& fileName, bool nameIsFile = false) {
   std::error_code ec;
-  const std::filesystem::path p = std::filesystem::absolute(PlatformFileTarget(fileName), ec);
+  const std::filesystem::path p = std::filesystem::absolute(nameIsFile ? fileName : PlatformFileTarget(fileName), ec);
   return (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
 }
 
@@ -191,7 +197,7 @@ bool KundeFilAabnetSomFil(const std::string& fileName) {
   return it != a.Filer.end() && it->second.Exists;
 }
 
-void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id) {
+void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id, bool nameIsFile) {
   // A customer's file that was there at the open and is gone when it is read again: another
   // program took it, and every read says so.
   SetStrmMissingText([](const std::string& f) {
@@ -199,7 +205,7 @@ void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id) {
   });
   TAabneFiler& a = AabneFiler();
   const std::lock_guard<std::mutex> g(a.Laas);
-  a.Filer[FilNoegle(fileName)] = id;
+  a.Filer[FilNoegle(fileName, nameIsFile)] = id;
 }
 
 void NoteKundeFilAabnet(const std::string& fileName) { NoteKundeFilAabnet(fileName, PlatformFileIdentity(fileName)); }
@@ -208,8 +214,8 @@ void CheckKundeFilUerstattet(const std::string& fileName) {
   CheckKundeFilUerstattet(fileName, PlatformFileIdentity(fileName));
 }
 
-void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& nu) {
-  const std::string noegle = FilNoegle(fileName);
+void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& nu, bool nameIsFile) {
+  const std::string noegle = FilNoegle(fileName, nameIsFile);
   TFileIdentity aabnet;
   {
     TAabneFiler& a = AabneFiler();
@@ -266,14 +272,15 @@ bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, b
   return true;
 }
 
-void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn) {
+void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn, bool nameIsFile) {
   // What the open read is no longer the file: later loads read the file written.
   GlemAabningensKontrol();
+  const std::string noegle = FilNoegle(fileName, nameIsFile);
   TAabneFiler& a = AabneFiler();
   const std::lock_guard<std::mutex> g(a.Laas);
-  const auto it = a.Filer.find(FilNoegle(fileName));
+  const auto it = a.Filer.find(noegle);
   if (it != a.Filer.end()) it->second = id;
-  else if (aabn) a.Filer[FilNoegle(fileName)] = id;
+  else if (aabn) a.Filer[noegle] = id;
 }
 
 TFileIdentity AabenKundeFil(const std::string& fileName) {
@@ -589,6 +596,9 @@ struct TKontrolleredeFiler {
   // while the file stands as it was checked, in place of reading it again.
   TKontrolleret LaesteFil;
   std::map<std::string, std::unique_ptr<TObjStrmBase>> Laeste;
+  // The last check's file, whole, for the save's edit.
+  TFileIdentity BytesFil;
+  std::unique_ptr<TFileBytes> Bytes;
 };
 
 TKontrolleredeFiler& KontrolleredeFiler() {
@@ -686,6 +696,27 @@ void TKundeFilAabning::Kontrolleret(const std::string& fileName, const TFileIden
   a.Header = header;
   a.Navne = std::move(names);
 }
+
+void NoteKundeFilLaest(const TFileIdentity& id, std::unique_ptr<TFileBytes> bytes) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  k.BytesFil = bytes ? id : TFileIdentity{};
+  k.Bytes = std::move(bytes);
+}
+
+namespace {
+
+// The bytes the last check read whole, and their file, handed to the save (once).
+void KendteBytes(TStrmDskObj& s) {
+  TKontrolleredeFiler& k = KontrolleredeFiler();
+  const std::lock_guard<std::mutex> g(k.Laas);
+  if (!k.Bytes || !k.BytesFil.Exists) return;
+  s.KnownBytes = std::move(k.Bytes);
+  s.KnownBytesOf = k.BytesFil;
+  k.BytesFil = {};
+}
+
+}  // namespace
 
 std::unique_ptr<TObjStrmBase> TagKontrolleretBlok(const TFileIdentity& fil, const std::string& navn) {
   if (!fil.Exists) return nullptr;
@@ -807,6 +838,9 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
   TPrvdStrmObj s;
   s.ReadRetry = 5;
   s.RefuseDamage = RefuseDamage;
+  s.NameIsFile = NameIsFile;
+  NameIsFile = false;
+  KendteBytes(s);
   for (const auto& [name, obj] : named)
     if (IsKundeFilBlokNavn(name)) s.BookMarkCheck = CheckKundeFilHale;
   if (!StrmSaveFile.empty()) {
@@ -836,7 +870,7 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
         header = StampHeaderKindVersion(header, kind);
       }
       // The bytes read are the file the open found: it must be the one the customer has open.
-      CheckKundeFilUerstattet(fileName, s.GetOpenIdentity());
+      CheckKundeFilUerstattet(fileName, s.GetOpenIdentity(), s.NameIsFile);
       PlatformStopPoint("rediger.kontrolleret", fileName);
       return true;
     });
@@ -852,8 +886,11 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
     }
     throw;
   }
+  // The file those bytes were is replaced now (or kept as it was; then read again next time).
+  NoteKundeFilLaest({}, nullptr);
   if (!written) return false;
-  NoteKundeFilSkrevet(fileName, s.GetWrittenIdentity());
+  // (the commit put the new file itself at the name the edit found it at)
+  NoteKundeFilSkrevet(fileName, s.GetWrittenIdentity(), false, s.NameIsFile);
   return true;
 }
 

@@ -122,6 +122,9 @@ public:
   // A file with records but no readable tail is refused (ESDDamagedFile) rather than read as one
   // without blocks; lists that are rebuilt from the customer files may turn it off.
   bool RefuseDamage = true;
+  // Set by a caller whose look has just found the file itself at the name, no link: the next
+  // save's edit takes that look for its own (TStrmDskObj::NameIsFile).
+  bool NameIsFile = false;
   uint16_t BlockVersion = 100;
   std::unique_ptr<TStrmBookMarkHeader> BlockHeader;
 
@@ -255,7 +258,8 @@ bool KundeFilAabnetSomFil(const std::string& fileName);
 // that the name still stands for that file (CheckKundeFilUerstattet); the write then makes the new
 // file the one that is open. A file gone meanwhile may be written anew; a file made at the name of
 // a customer opened as new, by somebody else, is refused as a replaced one.
-void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id);
+// NameIsFile: a look has just found the file itself at the name as spelt, no link.
+void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id, bool nameIsFile = false);
 // The file as it stands now: after a module of this program that works under the same lock (the
 // tax module answering a request of the module it started) has written it.
 void NoteKundeFilAabnet(const std::string& fileName);
@@ -263,7 +267,7 @@ void NoteKundeFilAabnet(const std::string& fileName);
 // another file.
 void CheckKundeFilUerstattet(const std::string& fileName);
 // The same for the file Id that an open of FileName has just found.
-void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& id);
+void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& id, bool nameIsFile = false);
 // Puts the file Copy, written and flushed beside Target by this program, at Target in one step and
 // makes it the open customer's file. With CheckOpened, and Target a file open here, only in the
 // place of that file as it was opened or last written here (PlatformReplaceExpected): another
@@ -272,7 +276,12 @@ void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& i
 bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, bool checkOpened);
 // After this program put the file Id at FileName: an open customer's file becomes that one;
 // Aabn makes it open too (a save under a new name).
-void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn = false);
+void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn = false,
+                         bool nameIsFile = false);
+// The bytes of the file Id as the open's check read it whole (a small file), for the save that
+// follows: its edit takes them where its open finds that very file, untouched, instead of reading
+// it again. Null bytes forget them.
+void NoteKundeFilLaest(const TFileIdentity& id, std::unique_ptr<TFileBytes> bytes);
 // The file FileName stood for when this program last opened or wrote it; Exists false when it is
 // no customer file open here (or one opened as new and not yet written).
 TFileIdentity AabenKundeFil(const std::string& fileName);

@@ -221,16 +221,17 @@ namespace {
 // user outside the folder's group keeps the entry to the umask's bits rather than open it to a
 // group of the user's own.
 bool GiveToFolderGroup(int fd, const struct stat& parent, const struct stat& entry) {
-  if ((parent.st_mode & S_ISGID) == 0 && parent.st_gid == getegid()) return false;
+  if ((parent.st_mode & S_ISGID) == 0 && parent.st_gid == static_cast<gid_t>(PlatformEffectiveGroup())) return false;
   return entry.st_gid == parent.st_gid || fchown(fd, static_cast<uid_t>(-1), parent.st_gid) == 0;
 }
 
 }  // namespace
 
-void PlatformShareNewFile(int fd, const std::string& path) {
+void PlatformShareNewFile(int fd, const std::string& path, struct stat* made) {
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat folder{}, file{};
   const bool known = fstat(fd, &file) == 0;
+  if (made) *made = file;  // (zeros when the look failed)
   if (known && stat(FolderOf(path).c_str(), &folder) == 0 && GiveToFolderGroup(fd, folder, file)) mode |= 0660;
   // A file made with the mode asked for (0666 under the umask) has it already.
   if (!known || (file.st_mode & 07777) != mode) fchmod(fd, mode);
@@ -240,7 +241,7 @@ void PlatformShareNewFileAt(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat st{};
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) PlatformShareNewFile(fd, path);
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == static_cast<uid_t>(PlatformEffectiveUser())) PlatformShareNewFile(fd, path);
   close(fd);
 }
 
@@ -282,9 +283,19 @@ bool PlatformIsLink(const std::string& path) {
 
 std::string PlatformFileTarget(const std::string& path) {
   struct stat st{};
+  bool seen = false;
+  return PlatformFileTarget(path, &st, seen);
+}
+
+std::string PlatformFileTarget(const std::string& path, struct stat* named, bool& seen) {
+  struct stat st{};
   // A name that stands as spelt needs no search for its spelling: its look is the first hop's.
   const bool spelt = !path.empty() && lstat(path.c_str(), &st) == 0;
-  if (spelt && !S_ISLNK(st.st_mode)) return path;
+  seen = spelt && !S_ISLNK(st.st_mode);
+  if (seen) {
+    *named = st;
+    return path;
+  }
   std::string p = spelt ? path : PlatformResolveCase(path);
   for (int hops = 0; hops < 40; ++hops) {
     if ((hops > 0 || !spelt) && lstat(p.c_str(), &st) != 0) return p;
@@ -347,15 +358,16 @@ bool TAtomicFileWriter::Open(const std::string& path) {
   return OpenTemp(exists, -1);
 }
 
-bool TAtomicFileWriter::OpenReplacing(const std::string& path, int fd, const TFileIdentity& id) {
+bool TAtomicFileWriter::OpenReplacing(const std::string& path, int fd, const TFileIdentity& id,
+                                      const struct stat* state) {
   Abandon();
   Target = path;
   Expect = true;
   Expected = id;
-  return OpenTemp(false, fd);
+  return OpenTemp(false, fd, state);
 }
 
-bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
+bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd, const struct stat* replacesState) {
   // What saves that ended midway left: the whole folder looked through at the first save or open
   // there, after that only this file's writing name (CreateWritingTemp).
   LookThroughFolderOnce(FolderOf(Target));
@@ -371,7 +383,9 @@ bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
   }
   // In a folder a group shares, the new file would otherwise fall to the saving user's own group.
   struct stat replaced{};
-  if (replacesFd >= 0 && fstat(replacesFd, &replaced) == 0 && KeepGroupAndMode(Fd, replaced, madeKnown ? &made : nullptr)) {
+  if (replacesFd >= 0 && replacesState) replaced = *replacesState;
+  if (replacesFd >= 0 && (replacesState || fstat(replacesFd, &replaced) == 0) &&
+      KeepGroupAndMode(Fd, replaced, madeKnown ? &made : nullptr)) {
   } else if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) {
     PlatformShareNewFile(Fd, Target);
   }

@@ -6,6 +6,8 @@
 
 #include "platform/fileident.h"
 
+struct stat;
+
 // Writes to a temporary file beside Path, flushes it, renames it over Path and flushes the folder.
 // The temporary file has one name for Path and this host (Path.HOST.ny.tmp) and is held by a lock
 // while it is written, so that one left by a writer that ended midway is found at that name and
@@ -32,7 +34,8 @@ public:
   // Open for a new version of the file open at Fd, which was Id when it was read: the new file
   // takes that file's group and mode, and Commit puts it only in that file's place
   // (PlatformReplaceExpected), failing with ESTALE where another file, or this one changed, stands.
-  bool OpenReplacing(const std::string& path, int fd, const TFileIdentity& id);
+  // State, when given, is what a look at Fd has just found (its group and mode), not asked again.
+  bool OpenReplacing(const std::string& path, int fd, const TFileIdentity& id, const struct stat* state = nullptr);
   bool Write(const void* data, std::size_t size);
   bool Commit();
   void Abandon();
@@ -44,7 +47,7 @@ public:
   const TFileIdentity& Committed() const { return CommittedId; }
 
 private:
-  bool OpenTemp(bool exists, int replacesFd);
+  bool OpenTemp(bool exists, int replacesFd, const struct stat* replacesState = nullptr);
   std::string Target, Temp;
   TFileIdentity CommittedId;
   bool Expect = false;
@@ -67,12 +70,16 @@ int PlatformReplaceExpected(const std::string& newFile, const std::string& targe
 // The file a name stands for: its spelling on disk (see PlatformResolveCase) with symbolic links
 // followed, also a link whose file does not exist yet.
 std::string PlatformFileTarget(const std::string& path);
+// The same, and where the name as spelt stands for the file itself (no link) *Named gets what the
+// look found there, as stat gives it, and Seen is set; Seen false otherwise.
+std::string PlatformFileTarget(const std::string& path, struct stat* named, bool& seen);
 
 // Gives a file this program has just made at Path its group and mode: read and write for the
 // group too, whatever the umask, when Path's folder is shared with a group (it has the setgid bit,
 // or a group other than the user's own, which the file is then given where the user belongs to
 // it); elsewhere the umask decides. Fd is the new file's descriptor.
-void PlatformShareNewFile(int fd, const std::string& path);
+// Made, when given, gets what the look at Fd found (its device and inode hold; the mode may change).
+void PlatformShareNewFile(int fd, const std::string& path, struct stat* made = nullptr);
 // The same for a file this program has just made at Path through a writer that gives no
 // descriptor (the user's own regular file only; a link is not followed).
 void PlatformShareNewFileAt(const std::string& path);

@@ -27,7 +27,13 @@ TFileIdentity PlatformFileIdentity(const std::string& path) {
 
 TFileIdentity PlatformFileIdentityOf(int fd) {
   struct stat st{};
+  return PlatformFileIdentityOf(fd, &st);
+}
+
+TFileIdentity PlatformFileIdentityOf(int fd, struct stat* state) {
+  struct stat st{};
   if (fd < 0 || fstat(fd, &st) != 0) return {};
+  *state = st;
   return FromStat(st);
 }
 

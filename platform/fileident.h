@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 struct TFileIdentity {
   bool Exists = false;
   uint64_t Dev = 0;
@@ -27,6 +29,8 @@ struct TFileIdentity {
 TFileIdentity PlatformFileIdentity(const std::string& path);
 // The file open at Fd.
 TFileIdentity PlatformFileIdentityOf(int fd);
+// The same, and *State what the look found (stat's whole answer; untouched when it failed).
+TFileIdentity PlatformFileIdentityOf(int fd, struct stat* state);
 // The entry Name of the folder open at Dir itself (a link is not followed: its own identity).
 TFileIdentity PlatformFileIdentityAt(int dir, const std::string& name);
 

@@ -232,7 +232,8 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
       dropNew();
       return TLockResult::Failed;
     }
-    PlatformShareNewFile(fd, path);
+    struct stat made{};
+    PlatformShareNewFile(fd, path, &made);
     FlushHolderForOtherHosts(fd);
     const int linkErr = (temp.empty() ? LinkUnnamed(fd, path) : link(temp.c_str(), path.c_str())) == 0 ? 0 : errno;
     if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == (temp.empty() ? 1 : 2))) {
@@ -240,6 +241,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
       if (!temp.empty()) unlink(temp.c_str());
       LockPath = path;
       Fd = fd;
+      Know(made);
       return TLockResult::Locked;
     }
     if (temp.empty() && linkErr == ENOENT) {
@@ -276,7 +278,10 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
     // The lock file exists: held, stale, or being released right now. It is only read here (it
     // may belong to another user); a stale one is replaced by ours, never written.
     const TLockResult r = TakeOverStale(path, fd, temp, who);
-    if (r == TLockResult::Locked) return r;
+    if (r == TLockResult::Locked) {
+      Know(made);
+      return r;
+    }
     dropNew();
     if (r != TLockResult::Busy || Err != EAGAIN) return r;
     Err = 0;  // released or replaced meanwhile: another round
@@ -349,7 +354,8 @@ TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder&
     ReadLockHolder(path, who);
     return Err == EEXIST ? TLockResult::Busy : TLockResult::Failed;
   }
-  PlatformShareNewFile(fd, path);
+  struct stat made{};
+  PlatformShareNewFile(fd, path, &made);
   if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
     Err = errno;
     close(fd);
@@ -359,14 +365,30 @@ TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder&
   FlushHolderForOtherHosts(fd);
   LockPath = path;
   Fd = fd;
+  Know(made);
   return TLockResult::Locked;
+}
+
+void TLockFile::Know(const struct stat& made) {
+  Dev = made.st_ino != 0 ? static_cast<uint64_t>(made.st_dev) : 0;
+  Ino = static_cast<uint64_t>(made.st_ino);
 }
 
 bool TLockFile::Release() {
   if (Fd < 0) return false;
-  if (SameFile(Fd, LockPath)) unlink(LockPath.c_str());
+  // Only while the name is still our file: another's lock made after a take-over stays.
+  bool ours = false;
+  if (Ino != 0) {
+    struct stat named{};
+    ours = stat(LockPath.c_str(), &named) == 0 && static_cast<uint64_t>(named.st_dev) == Dev &&
+           static_cast<uint64_t>(named.st_ino) == Ino;
+  } else {
+    ours = SameFile(Fd, LockPath);
+  }
+  if (ours) unlink(LockPath.c_str());
   close(Fd);
   Fd = -1;
+  Dev = Ino = 0;
   LockPath.clear();
   return true;
 }
@@ -374,6 +396,7 @@ bool TLockFile::Release() {
 void TLockFile::Abandon() {
   if (Fd >= 0) close(Fd);
   Fd = -1;
+  Dev = Ino = 0;
   LockPath.clear();
 }
 

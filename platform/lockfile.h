@@ -6,7 +6,10 @@
 // file, whoever wrote it. One from another host cannot be checked and counts as held.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+struct stat;
 
 struct TLockHolder {
   std::string User;
@@ -46,6 +49,10 @@ private:
   std::string LockPath;
   int Fd = -1;
   int Err = 0;
+  // The held file's device and inode, as its making found them (0: not known): the release
+  // compares the name's file with them without asking the descriptor again.
+  uint64_t Dev = 0, Ino = 0;
+  void Know(const struct stat& made);
 };
 
 // Reads the holder recorded in a lock file; false when it cannot be read or names nobody.

@@ -3,17 +3,60 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <atomic>
+#include <mutex>
+#include <pthread.h>
 #include <pwd.h>
 #include <unistd.h>
+
+namespace {
+
+// What the process is asked once: its id and its effective user and group. This program never
+// changes its credentials; a child that a fork makes may (and has another id), so the child asks
+// anew. Atomics, not a lock: a fork while another thread held one would leave the child stuck.
+std::atomic<int> gPid{0};
+std::atomic<bool> gCredentials{false};
+std::atomic<unsigned> gUid{0}, gGid{0};
+
+void ForgetAtFork() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    pthread_atfork(nullptr, nullptr, [] {
+      gPid.store(0);
+      gCredentials.store(false);
+    });
+  });
+}
+
+void KnowCredentials() {
+  if (gCredentials.load(std::memory_order_acquire)) return;
+  ForgetAtFork();
+  gUid.store(static_cast<unsigned>(geteuid()));
+  gGid.store(static_cast<unsigned>(getegid()));
+  gCredentials.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+unsigned PlatformEffectiveUser() {
+  KnowCredentials();
+  return gUid.load();
+}
+
+unsigned PlatformEffectiveGroup() {
+  KnowCredentials();
+  return gGid.load();
+}
 
 std::string PlatformUserName() {
   // The user database is read once per user id and thread: every lock names the user, and a
   // lookup opens and reads the database each time.
   thread_local uid_t known = static_cast<uid_t>(-1);
   thread_local std::string name;
-  const uid_t uid = geteuid();
+  const uid_t uid = static_cast<uid_t>(PlatformEffectiveUser());
   if (uid == known && !name.empty()) return name;
   if (const passwd* pw = getpwuid(uid); pw && pw->pw_name) {
     known = uid;
@@ -25,12 +68,29 @@ std::string PlatformUserName() {
 }
 
 std::string PlatformHostName() {
+  // Asked once in a process: every save's temporary name and every lock's text holds it. The one
+  // thread that claims the slot fills it; another meanwhile asks for itself.
+  static char known[256];
+  static std::atomic<int> state{0};  // 0: not asked, 1: being filled, 2: known
+  if (state.load(std::memory_order_acquire) == 2) return known;
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return "localhost";
+  int none = 0;
+  if (state.compare_exchange_strong(none, 1, std::memory_order_acq_rel)) {
+    std::memcpy(known, name, sizeof known);
+    state.store(2, std::memory_order_release);
+  }
   return name;
 }
 
-int PlatformProcessId() { return static_cast<int>(getpid()); }
+int PlatformProcessId() {
+  int pid = gPid.load(std::memory_order_relaxed);
+  if (pid != 0) return pid;
+  ForgetAtFork();
+  pid = static_cast<int>(getpid());
+  gPid.store(pid, std::memory_order_relaxed);
+  return pid;
+}
 
 bool PlatformProcessAlive(int pid) {
   if (pid <= 0) return false;

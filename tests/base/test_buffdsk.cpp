@@ -243,3 +243,21 @@ TEST(BuffDsk, PositionOfTheBufferAndOfTheFile) {
 }
 
 }  // namespace
+
+// A size told by a look at the open file answers the first question, and reads end at it; a
+// write of this file's own makes the file be asked again.
+TEST(BuffDsk, SizeToldAtTheOpen) {
+  TTempDir dir;
+  TOpenFile f(dir.File("s"), "abcdef");
+  f.File.KnowSize(6);
+  EXPECT_EQ(f.File.FileSize(), 6);
+  char buf[16] = {};
+  EXPECT_EQ(f.File.BlockRead(buf, 16), 6);
+  EXPECT_EQ(std::string(buf, 6), "abcdef");
+  EXPECT_EQ(f.File.BlockRead(buf, 16), 0);
+  EXPECT_EQ(f.File.BlockWrite("gh", 2), 2);
+  EXPECT_EQ(f.File.FileSize(), 8);
+  f.File.Seek(5);
+  EXPECT_EQ(f.File.BlockRead(buf, 16), 3);
+  EXPECT_EQ(std::string(buf, 3), "fgh");
+}

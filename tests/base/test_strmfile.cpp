@@ -2,10 +2,13 @@
 // and what an interrupted or failed update leaves behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "base/objbase.h"
@@ -892,3 +895,80 @@ TEST(WholeFileWrite, MissingFolderIsARunError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file with one block A holding the number V; every V gives a file of the same size.
+void WriteNumberFile(const std::string& path, int32_t v) {
+  WriteStreamFile(path, [v](TStrmDskObj& s) {
+    s.AddBookMark(0, "A");
+    TObjInteger(v).Save(s);
+  });
+}
+
+int32_t NumberIn(const std::string& path) {
+  TStrmDskObj r;
+  r.OpenReadOnly(path);
+  const int32_t v = dynamic_cast<TObjInteger&>(*r.ReadBookMark("A")).Value;
+  r.CloseStrm();
+  return v;
+}
+
+}  // namespace
+
+// An edit takes the bytes an earlier read found only from the very file they came from, untouched
+// since: a file put at the name, or written in place, is read again.
+TEST(StreamEdit, TakesBytesReadBeforeOnlyFromThatFileUntouched) {
+  TTempDir dir;
+  const std::string path = dir.File("e.dat"), other = dir.File("o.dat");
+  const struct {
+    const char* Name;
+    std::function<void()> Meanwhile;
+    int32_t Expected;  // 2: the bytes given were taken
+  } cases[] = {
+      {"untouched", [] {}, 2},
+      {"another file at the name", [&] { WriteNumberFile(path, 3); }, 3},
+      {"written in place", [&] {
+         std::string b = ReadFileBytes(path);
+         const std::string three = [&] {
+           WriteNumberFile(other, 3);
+           return ReadFileBytes(other);
+         }();
+         ASSERT_EQ(b.size(), three.size());
+         // (past the tick of the file system's clock that stamped the file's making)
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::FILE* f = std::fopen(path.c_str(), "r+b");
+         ASSERT_NE(f, nullptr);
+         std::fwrite(three.data(), 1, three.size(), f);
+         std::fclose(f);
+       }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteNumberFile(path, 1);
+    TStrmDskObj r;
+    r.BufSize = 4096;  // a read buffer that holds the whole file
+    r.OpenReadOnly(path);
+    const std::unique_ptr<TFileBytes> read = r.TakeWholeFileRead();
+    const TFileIdentity id = r.GetOpenIdentity();
+    r.CloseStrm();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->Store.get()), static_cast<size_t>(read->Len)),
+              ReadFileBytes(path));
+    // Bytes that differ from the file's, to tell which the edit took.
+    WriteNumberFile(other, 2);
+    ASSERT_EQ(ReadFileBytes(other).size(), static_cast<size_t>(read->Len));
+    c.Meanwhile();
+    if (c.Expected != 2) ASSERT_FALSE(PlatformFileIdentity(path) == id);
+    TStrmDskObj s;
+    const std::string given = ReadFileBytes(other);
+    s.KnownBytes = std::make_unique<TFileBytes>();
+    s.KnownBytes->Cap = s.KnownBytes->Len = static_cast<int32_t>(given.size());
+    s.KnownBytes->Store.reset(new uint8_t[given.size()]);
+    std::memcpy(s.KnownBytes->Store.get(), given.data(), given.size());
+    s.KnownBytesOf = id;
+    s.RewriteHeaderStr(path, "ny");
+    EXPECT_EQ(s.ReadFileHeaderStr(path), "ny");
+    EXPECT_EQ(NumberIn(path), c.Expected);
+  }
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,4 +261,52 @@ TEST(UntypedFile, ErrorsRaiseWithOsCode) {
     EXPECT_EQ(e.ErrorCode, EBADF);
   }
   EXPECT_THROW(f.Seek(-1), EInOutError);
+}
+
+// The position the file keeps without asking is the descriptor's, after every kind of move: whole
+// records, a part record given back, a write, a seek, a cut, a failed write, another open.
+TEST(UntypedFile, KeptPositionIsTheDescriptors) {
+  TTempDir dir;
+  WriteFileBytes(dir.File("p.dat"), "aaaabbbbccccd");
+  TUntypedFile f(dir.File("p.dat"));
+  ASSERT_TRUE(ResetShared(f, 4, 8, 0));  // read and write
+  char buf[32] = {};
+  const auto descriptors = [&] { return lseek(f.Handle(), 0, SEEK_CUR) / 4; };
+  const struct {
+    const char* Step;
+    std::function<void()> Move;
+  } steps[] = {
+      {"open", [] {}},
+      {"read two", [&] { EXPECT_EQ(f.BlockRead(buf, 2), 2); }},
+      {"read past a part record", [&] { EXPECT_EQ(f.BlockRead(buf, 5), 1); }},
+      {"cut after it", [&] {
+         f.Truncate();
+         EXPECT_EQ(ReadFileBytes(dir.File("p.dat")), "aaaabbbbcccc");
+       }},
+      {"seek", [&] { f.Seek(1); }},
+      {"seek where it stands", [&] { f.Seek(1); }},
+      {"write", [&] { EXPECT_EQ(f.BlockWrite("xxxxyyyy", 2), 2); }},
+      {"cut", [&] {
+         f.Seek(2);
+         f.Truncate();
+       }},
+      {"read at the end", [&] { EXPECT_EQ(f.BlockRead(buf, 1), 0); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Step);
+    s.Move();
+    EXPECT_EQ(f.FilePos(), descriptors());
+  }
+  EXPECT_EQ(ReadFileBytes(dir.File("p.dat")), "aaaaxxxx");
+  f.Close();
+  // A read-only open that a write fails on keeps its place; so does a second open of the name.
+  ASSERT_TRUE(ResetShared(f, 4, 0, 0));
+  EXPECT_EQ(f.BlockRead(buf, 1), 1);
+  EXPECT_THROW(f.BlockWrite("zzzz", 1), EInOutError);
+  EXPECT_EQ(f.FilePos(), descriptors());
+  f.Seek(0);
+  EXPECT_EQ(f.BlockRead(buf, 2), 2);
+  EXPECT_EQ(std::string(buf, 8), "aaaaxxxx");
+  ASSERT_TRUE(ResetShared(f, 4, 0, 0));
+  EXPECT_EQ(f.FilePos(), 0);
 }

@@ -89,6 +89,32 @@ TEST(LockFile, TakesRecordsAndReleases) {
   EXPECT_TRUE(fs::is_empty(dir.Path));
 }
 
+// The release removes the lock's name only while it is the file this lock made, however the lock
+// came by it (a new name, or a stale lock taken over): another file put at the name stays.
+TEST(LockFile, ReleaseRemovesOnlyItsOwnFile) {
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
+  const std::string stale = "user=x\nhost=" + PlatformHostName() + "\npid=" + std::to_string(DeadPid()) + "\n";
+  for (const bool takenOver : {false, true}) {
+    SCOPED_TRACE(takenOver ? "taken over" : "new");
+    if (takenOver) WriteText(path, stale);
+    TLockFile lock;
+    ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+    EXPECT_TRUE(lock.Release());
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+    const std::string other = dir.File("other");
+    WriteText(other, "user=y\nhost=elsewhere\npid=1\n");
+    ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
+    EXPECT_TRUE(lock.Release());
+    ASSERT_TRUE(fs::exists(path));
+    TLockHolder h;
+    ASSERT_TRUE(ReadLockHolder(path, h));
+    EXPECT_EQ(h.Host, "elsewhere");
+    fs::remove(path);
+  }
+}
+
 // Another host's process of the same id publishing its lock at the same moment keeps its file.
 TEST(LockFile, LeavesOtherHostsTemporaryFiles) {
   TTempDir dir;
