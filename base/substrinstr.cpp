@@ -14,16 +14,11 @@ TSubStrInStr::TSubStrInStr(std::string_view Separator, std::string_view Text, ui
 
 void TSubStrInStr::SetText(std::string_view Text) {
   Parts.clear();
-  // One pass over the text: each part is copied once (a header is split at every open).
-  std::size_t at = 0;
-  while (at < Text.size()) {
-    const std::size_t p = Text.find(Separator, at);
-    if (p == std::string_view::npos) {
-      Parts.emplace_back(Text.substr(at));
-      break;
-    }
-    Parts.emplace_back(Text.substr(at, p - at));
-    at = p + Separator.size();
+  std::string rest(Text);
+  while (!rest.empty()) {
+    std::string part;
+    SplitOff(rest, Separator, part);
+    Parts.push_back(std::move(part));
   }
   if (!Text.empty() && !Separator.empty() && Text.ends_with(Separator)) Parts.emplace_back();
 }

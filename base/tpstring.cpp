@@ -214,10 +214,15 @@ std::string CopyAfter(std::string_view Text, std::string_view Sub) {
 }
 
 void SplitOff(std::string& S, std::string_view Separator, std::string& Head) {
-  std::string head = CopyBefore(S, Separator);
-  std::string rest = CopyAfter(S, Separator);
-  Head = std::move(head);
-  S = std::move(rest);
+  const auto p = S.find(Separator);
+  if (p == std::string::npos) {
+    Head.swap(S);
+    S.clear();
+    return;
+  }
+  // The rest moves down in place: a text split part by part copies each part once.
+  Head.assign(S, 0, p);
+  S.erase(0, p + Separator.size());
 }
 
 bool FindCharPos(const char* P, char C, int32_t& Position) {
