@@ -329,21 +329,28 @@ std::string CprToStr(int32_t Cpr) {
   return s;
 }
 
+namespace {
+
+// The birth year by the two year digits, the serial's first digit and whether the serial is 0000.
+int CprCentury(int yy, int c, bool nulLoebenr) {
+  if (nulLoebenr) return yy <= 19 ? 2000 + yy : 1900 + yy;
+  if (c >= 0 && c <= 3) return 1900 + yy;
+  if (c == 4 || c == 9) return yy <= 36 ? 2000 + yy : 1900 + yy;
+  if (c >= 5 && c <= 8) return yy <= 57 ? 2000 + yy : 1800 + yy;
+  return 0;
+}
+
+}  // namespace
+
 int CprBirthYear(std::string_view Text) {
   // A CPR text of digits, as every packed number gives (the ages of a computation read it some
-  // seventy times): the same rule without the general reading below.
+  // seventy times): the digits taken as they stand, without the general reading below.
   if (Text.size() >= 10) {
     bool cifre = true;
     for (std::size_t i = 4; i < 10; ++i) cifre = cifre && Text[i] >= '0' && Text[i] <= '9';
-    if (cifre) {
-      const int yy = (Text[4] - '0') * 10 + (Text[5] - '0');
-      const int c = Text[6] - '0';
-      const bool nulLoebenr = c == 0 && Text[7] == '0' && Text[8] == '0' && Text[9] == '0';
-      if (nulLoebenr) return yy <= 19 ? 2000 + yy : 1900 + yy;
-      if (c <= 3) return 1900 + yy;
-      if (c == 4 || c == 9) return yy <= 36 ? 2000 + yy : 1900 + yy;
-      return yy <= 57 ? 2000 + yy : 1800 + yy;
-    }
+    if (cifre)
+      return CprCentury((Text[4] - '0') * 10 + (Text[5] - '0'), Text[6] - '0',
+                        Text.substr(6, 4) == "0000");
   }
   auto part = [&](std::size_t from, std::size_t len) {
     return from < Text.size() ? Text.substr(from, len) : std::string_view();
@@ -352,12 +359,9 @@ int CprBirthYear(std::string_view Text) {
   const bool yyOk = ReadDecimal(part(4, 2), yy);
   if (!ReadDecimal(part(6, 4), serial)) serial = 0;
   if (!yyOk || yy < 0 || yy > 99) return 0;
-  if (serial == 0) return static_cast<int>(yy <= 19 ? 2000 + yy : 1900 + yy);
+  if (serial == 0) return CprCentury(static_cast<int>(yy), 0, true);
   if (!ReadDecimal(part(6, 1), c)) return 0;
-  if (c >= 0 && c <= 3) return static_cast<int>(1900 + yy);
-  if (c == 4 || c == 9) return static_cast<int>(yy <= 36 ? 2000 + yy : 1900 + yy);
-  if (c >= 5 && c <= 8) return static_cast<int>(yy <= 57 ? 2000 + yy : 1800 + yy);
-  return 0;
+  return CprCentury(static_cast<int>(yy), static_cast<int>(c), false);
 }
 
 bool CprToBirthDateStr(int32_t Cpr, std::string& Result, bool FullYear, char Separator) {
