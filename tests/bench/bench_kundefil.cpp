@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -163,8 +164,21 @@ void BM_GiftParGulv(benchmark::State& state) {
   if (file.empty()) return;
   std::string bytes;
   for (auto _ : state) {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: the floor is the kernel's, not a stream's byte-by-byte copy.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      if (fd >= 0) ::close(fd);
+      state.SkipWithError("the file could not be read");
+      break;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    if (n != st.st_size) {
+      state.SkipWithError("the file could not be read whole");
+      break;
+    }
     if (!AtomicWriteFile(file, bytes)) {
       state.SkipWithError("the file could not be replaced");
       break;
