@@ -2,6 +2,8 @@
 #include "base/objlist.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 #include <set>
 #include <utility>
 
@@ -262,8 +264,31 @@ std::unique_ptr<TSortedObjList> TSortedObjList::MakeCopy() const {
 // ---- TObjStringListItem ----
 TObjStringListItem::TObjStringListItem() : TheString(std::make_unique<TObjString>()) {}
 
-TObjStringListItem::TObjStringListItem(TStrmDskObj& stream)
-    : TObjStrmBase(stream), TheString(stream.ReadNextIDAs<TObjString>(112)) {
+TObjStringListItem::TObjStringListItem(TStrmDskObj& stream) : TObjStrmBase(stream) {
+  // Nearly every item is its string's record and a nil: taken straight from the buffer when both
+  // lie whole in it (the base classes' ids are the same in every stream); any other item, or one
+  // cut by the buffer's end, the records one by one, which then tell any fault.
+  constexpr uint16_t cIdString = 112, cIdNil = 101;
+  const uint8_t* b = nullptr;
+  const int32_t n = stream.BufferedRecordBytes(b, 1);
+  if (n >= 8) {
+    uint16_t id = 0;
+    int32_t len = 0;
+    std::memcpy(&id, b, sizeof id);
+    std::memcpy(&len, b + 2, sizeof len);
+    const int32_t bytes = std::max<int32_t>(len, 0);
+    uint16_t next = 0;
+    if (id == cIdString && bytes <= n - 8) {
+      std::memcpy(&next, b + 6 + bytes, sizeof next);
+      if (next == cIdNil) {
+        TheString = std::make_unique<TObjString>();
+        if (bytes > 0) TheString->SetBytes(std::string(reinterpret_cast<const char*>(b + 6), static_cast<size_t>(bytes)));
+        stream.SkipBufferedBytes(8 + bytes);
+        return;
+      }
+    }
+  }
+  TheString = stream.ReadNextIDAs<TObjString>(cIdString);
   std::unique_ptr<TObjStrmBase> obj = stream.ReadNext();
   if (dynamic_cast<TObjNil*>(obj.get()) == nullptr) {
     TheObject = obj.get();
@@ -332,11 +357,27 @@ void TObjStringListItem::SaveTxtValues(TObjTxtWriter& writer) const {
 // ---- TObjStringList ----
 TObjStringList::TObjStringList() : TheList(std::make_unique<TObjList>()) {}
 
-TObjStringList::TObjStringList(TStrmDskObj& stream)
-    : TObjStrmBase(stream), TheList(stream.ReadNextIDAs<TObjList>(105)) {
-  for (int32_t i = 0; i < TheList->GetCount(); ++i)
-    if (!dynamic_cast<TObjStringListItem*>(TheList->GetItem(i)))
+TObjStringList::TObjStringList(TStrmDskObj& stream) : TObjStrmBase(stream) {
+  // The list (a base class, the same in every stream) with its items made here where the buffer
+  // shows an item's id, without the search of the stream's class table; any other record by it.
+  constexpr uint16_t cIdList = 105, cIdItem = 113;
+  stream.ReadNextIDInPlace(cIdList, [&] {
+    TheList = std::make_unique<TObjList>();
+    TheList->LoadItemsWith(stream, [&]() -> TObjBase* {
+      const uint8_t* b = nullptr;
+      uint16_t id = 0;
+      if (stream.BufferedRecordBytes(b, 1) >= static_cast<int32_t>(sizeof id)) std::memcpy(&id, b, sizeof id);
+      if (id != cIdItem) return stream.ReadNext().release();
+      std::unique_ptr<TObjStringListItem> item;
+      stream.ReadBufferedIDInPlace(cIdItem, [&] { item = std::make_unique<TObjStringListItem>(stream); });
+      return item.release();
+    });
+  });
+  for (int32_t i = 0; i < TheList->GetCount(); ++i) {
+    TObjBase* item = TheList->GetItem(i);
+    if (typeid(*item) != typeid(TObjStringListItem) && !dynamic_cast<TObjStringListItem*>(item))
       throw ESDIdWrong("TObjStringList.CreateFromStrm: ID wrong:RegId=113", 0);
+  }
 }
 
 uint16_t TObjStringList::GetCount() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixedpool.h"
 #include "base/objbase.h"
 
 // The most items a list can save: its count is a signed 16-bit field of the record.
@@ -140,6 +141,8 @@ public:
   TObjStringListItem();
   explicit TObjStringListItem(TStrmDskObj& stream);
   ~TObjStringListItem() override;
+  static void* operator new(std::size_t size) { return PoolNew<TObjStringListItem>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TObjStringListItem>(p, size); }
   const char* ClassName() const override { return "TObjStringListItem"; }
   uint16_t GetClassId() const override { return 113; }
   std::string GetTxtName() const override { return ClassName(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixedpool.h"
 #include "base/objbase.h"
 
 // Strings keep the bytes of the file (Windows-1252); GetValue and SetValue speak UTF-8, so a file
@@ -53,6 +54,9 @@ public:
   TObjString() = default;
   explicit TObjString(const std::string& value) { SetValue(value); }
   explicit TObjString(TStrmDskObj& stream);
+  // An accounts block holds its texts by the ten thousand: from a pool of their own.
+  static void* operator new(std::size_t size) { return PoolNew<TObjString>(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolDelete<TObjString>(p, size); }
   const char* ClassName() const override { return "TObjString"; }
   uint16_t GetClassId() const override { return 112; }
   std::string GetTxtName() const override { return ClassName(); }

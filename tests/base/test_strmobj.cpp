@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <typeinfo>
 
 #include "base/objbase.h"
 #include "base/objlist.h"
@@ -666,6 +667,95 @@ TEST(FileValues, BooleanExtendedAndShortStringBytes) {
   s.OpenReadOnly(dir.File("b"));
   s.ReadHeaderStr();
   EXPECT_TRUE(ReadBoolean(s));
+}
+
+
+// A list of strings read from the buffer as it stands, with a buffer that cuts its records, and
+// traced (record by record): the same list, the same error in the same words, the same end.
+struct TStringListRead {
+  std::string Record;  // the list re-saved, or the error's class and words
+  int32_t End = -1;
+};
+
+TStringListRead ReadStringListBody(const std::string& path, int32_t bufSize, bool traced) {
+  TStrmDskObj s;
+  s.BufSize = bufSize;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  std::ostringstream trace;
+  if (traced) s.SetLoadTrace(true, &trace);
+  TStringListRead r;
+  try {
+    const auto obj = s.ReadNext();
+    r.Record = RecordBytes(*obj);
+  } catch (const std::exception& e) {
+    r.Record = std::string(typeid(e).name()) + ": " + e.what();
+  }
+  try {
+    r.End = s.GetStrmPos();
+  } catch (const std::exception&) {
+  }
+  return r;
+}
+
+std::string StringItem(const std::string& text, const std::string& after = Bytes({0x65, 0})) {
+  const auto n = static_cast<int>(text.size());
+  return Bytes({0x71, 0, 0x70, 0, n & 0xFF, n >> 8, 0, 0}) + text + after;
+}
+
+std::string StringListOf(int count, const std::string& items) {
+  return Bytes({0x6F, 0, 0x69, 0, count & 0xFF, count >> 8}) + items;
+}
+
+TEST(StringListRead, FromTheBufferAsRecordByRecord) {
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += StringItem(std::string(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26)));
+  const struct {
+    const char* Name;
+    std::string Body;
+  } cases[] = {
+      {"TwoPlain", StringListOf(2, StringItem("Skat") + StringItem("Moms"))},
+      {"ManyAcrossBufferEnds", StringListOf(300, many)},
+      {"EmptyAndNegativeLength",
+       StringListOf(2, StringItem("") + Bytes({0x71, 0, 0x70, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x65, 0}))},
+      {"ItemWithAnObject", StringListOf(2, StringItem("a", Bytes({0x66, 0, 7, 0, 0, 0})) + StringItem("b"))},
+      {"ItemWithAShortStringForItsString", StringListOf(1, Bytes({0x71, 0, 0x6B, 0, 1, 'a', 0x65, 0}))},
+      {"StringLengthBeyondTheFile", StringListOf(1, Bytes({0x71, 0, 0x70, 0, 0xFF, 0x00, 0, 0, 'a', 0x65, 0}))},
+      {"ItemCutBeforeItsNil", StringListOf(1, Bytes({0x71, 0, 0x70, 0, 1, 0, 0, 0, 'a'}))},
+      {"UnknownRecordAfterTheString", StringListOf(1, StringItem("a", Bytes({0x75, 0})))},
+      {"AnIntegerForAnItem", StringListOf(2, StringItem("a") + Bytes({0x66, 0, 1, 0, 0, 0}))},
+      {"AListOfIntegersForTheList", Bytes({0x6F, 0, 0x66, 0, 1, 0, 0, 0})},
+      {"CountBeyondTheItems", StringListOf(3, StringItem("a") + StringItem("b"))},
+  };
+  TTempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = BodyFile(dir, c.Body);
+    const TStringListRead slow = ReadStringListBody(path, 4096, true);
+    for (int32_t buf : {4096, 64, 11}) {
+      SCOPED_TRACE(buf);
+      const TStringListRead fast = ReadStringListBody(path, buf, false);
+      EXPECT_EQ(fast.Record, slow.Record);
+      EXPECT_EQ(fast.End, slow.End);
+    }
+  }
+}
+
+// A list of strings nested to the stream's limit is refused where its item's string or nil would
+// pass it, fast as record by record.
+TEST(StringListRead, NestingLimitFallsWhereRecordByRecordFallsIt) {
+  TTempDir dir;
+  for (int levels : {196, 197, 198, 199}) {
+    SCOPED_TRACE(levels);
+    std::string body;
+    for (int i = 0; i < levels; ++i) body += Bytes({0x69, 0, 1, 0});
+    body += StringListOf(1, StringItem("a"));
+    const std::string path = BodyFile(dir, body);
+    const TStringListRead slow = ReadStringListBody(path, 4096, true);
+    const TStringListRead fast = ReadStringListBody(path, 4096, false);
+    EXPECT_EQ(fast.Record, slow.Record);
+    EXPECT_EQ(fast.End, slow.End);
+  }
 }
 
 }  // namespace
