@@ -177,26 +177,40 @@ bool StateSettled(const TFileIdentity& id, const struct timespec& now) {
   return id.Exists && nowNs - id.CtimeNs > 2'000'000'000;
 }
 
-// The hive as it stands, for reading: read again unless the file is the one read last, untouched
-// since (another process may have written it), and parsed again only when its bytes differ from
-// the last ones parsed.
-bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
-  struct TParsed {
-    std::mutex Lock;
-    std::string File[2];
-    TFileIdentity Read[2];
-    bool Settled[2] = {false, false};
-    std::string Bytes[2];
-    std::shared_ptr<const TIniDocument> Doc[2];
-  };
+// The hives as last read by this process, and whether a read scope shares that look.
+struct TParsed {
+  std::mutex Lock;
+  std::string File[2];
+  TFileIdentity Read[2];
+  bool Settled[2] = {false, false};
+  std::string Bytes[2];
+  std::shared_ptr<const TIniDocument> Doc[2];
+  int Scopes = 0;
+  bool Shared[2] = {false, false};  // the look was taken inside the open scopes
+};
+
+TParsed& Parsed() {
   static TParsed parsed;
-  const int i = hive == TRegHive::LocalMachine ? 1 : 0;
+  return parsed;
+}
+
+int HiveIndex(TRegHive hive) { return hive == TRegHive::LocalMachine ? 1 : 0; }
+
+// The hive as it stands, for reading: read again unless the file is the one read last, untouched
+// since (another process may have written it), or a read scope shares the look; parsed again only
+// when its bytes differ from the last ones parsed.
+bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
+  TParsed& parsed = Parsed();
+  const int i = HiveIndex(hive);
   const std::string file = RegStoreFile(hive);
   {
     const std::lock_guard<std::mutex> g(parsed.Lock);
-    if (parsed.Doc[i] && parsed.Settled[i] && parsed.File[i] == file) {
-      const TFileIdentity now = PlatformFileIdentity(file);
-      if (now == parsed.Read[i]) {
+    if (parsed.Doc[i] && parsed.File[i] == file) {
+      if (parsed.Shared[i]) {
+        doc = parsed.Doc[i];
+        return true;
+      }
+      if (parsed.Settled[i] && PlatformFileIdentity(file) == parsed.Read[i]) {
         doc = parsed.Doc[i];
         return true;
       }
@@ -217,8 +231,16 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
   parsed.File[i] = file;
   parsed.Read[i] = state;
   parsed.Settled[i] = StateSettled(state, when);
+  parsed.Shared[i] = parsed.Scopes > 0;
   doc = parsed.Doc[i];
   return true;
+}
+
+// A write of the hive by this process: the next read looks at the file again, scope or not.
+void Written(TRegHive hive) {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  parsed.Shared[HiveIndex(hive)] = false;
 }
 
 // Read-modify-write of a hive under its lock. Change returns false (errno set) to write nothing.
@@ -231,6 +253,11 @@ bool Update(TRegHive hive, F change) {
   }
   TUpdateLock lock;
   if (!lock.Lock(folder + "/" + HiveName(hive) + ".lock", true)) return false;
+  // (also when the write fails midway: what stands now is read again)
+  struct TSkrevet {
+    TRegHive Hive;
+    ~TSkrevet() { Written(Hive); }
+  } written{hive};
   TIniDocument doc(TIniCharset::Utf8);
   if (!Load(hive, doc)) return false;
   if (!change(doc)) return false;
@@ -281,6 +308,19 @@ bool KeyInRead(const std::shared_ptr<const TIniDocument>& doc, const std::string
 }
 
 }  // namespace
+
+TRegStoreReadScope::TRegStoreReadScope() {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  // A look taken before the scope is no part of it: the scope's first read looks.
+  if (parsed.Scopes++ == 0) parsed.Shared[0] = parsed.Shared[1] = false;
+}
+
+TRegStoreReadScope::~TRegStoreReadScope() {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  if (--parsed.Scopes == 0) parsed.Shared[0] = parsed.Shared[1] = false;
+}
 
 std::string RegStoreFile(TRegHive hive) {
   return PlatformRegistryFolder() + "/" + HiveName(hive) + ".ini";

@@ -190,3 +190,42 @@ TEST(RegStore, AKeyIsToldAsTheHiveNowStands) {
   ASSERT_TRUE(RegStoreKeyNames(HKCU, "Software\\Other", names));
   EXPECT_EQ(names, std::vector<std::string>{"Prog"});
 }
+
+// A read scope reads each hive once: another program's change after the scope's first read waits
+// for the next scope (a missing hive stays missing), while a write of this process is read back at
+// once and the next read looks again. The outermost scope's end ends the sharing.
+TEST(RegStore, AReadScopeSharesItsFirstLook) {
+  TSettingsSandbox box;
+  const std::string file = RegStoreFile(HKCU);
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  TRegValue v;
+  {
+    const TRegStoreReadScope scope;
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "K"));  // no hive yet
+    WriteFileBytes(file, "[K]\r\nV=s:1\r\n");
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "K"));
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "K", "V", v));
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "1");
+  {
+    const TRegStoreReadScope scope;
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    {
+      const TRegStoreReadScope inner;
+      WriteFileBytes(file, "[K]\r\nV=s:2\r\n");
+    }
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "1");  // the outer scope still shares its look
+    ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "W", Str("3")));
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "W", v));
+    EXPECT_EQ(v.Data, "3");
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");  // the write read the file as it stood
+    WriteFileBytes(file, "[K]\r\nV=s:4\r\n");
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");  // the look after the write is shared again
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "4");
+}

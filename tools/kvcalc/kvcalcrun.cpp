@@ -42,6 +42,7 @@
 #include "data/sindobj.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
+#include "platform/regstore.h"
 #include "taxcalc/sums/frivilligeindbetalinger.h"
 #include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/driver/kundeberegning.h"
@@ -531,6 +532,8 @@ TArgs Parse(const std::vector<std::string>& args) {
 
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
+  // The run's settings as they stand at its first read, at one look at the store.
+  const TRegStoreReadScope settings;
   const fs::path path = fs::absolute(a.File);
   CheckKundeFilNavn(path.string(), a.New);
 
