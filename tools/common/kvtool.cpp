@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "base/numdate.h"
 #include "base/strmdsk.h"
@@ -13,8 +14,10 @@
 #include "base/tpstring.h"
 
 bool CheckKundeFilNavn(const std::string& file, bool ny) {
+  // As std::filesystem::exists, without making a path of the name.
+  struct stat st{};
+  const bool exists = stat(file.c_str(), &st) == 0;
   std::error_code ec;
-  const bool exists = std::filesystem::exists(file, ec);
   if (ny && std::filesystem::is_symlink(file, ec)) throw EKvTool(LinkRefusedText(file));
   if (ny && exists) throw EKvTool("kundefilen findes allerede: " + file);
   if (!ny && !exists) throw EKvTool("kundefilen findes ikke: " + file);
