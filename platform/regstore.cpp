@@ -31,27 +31,45 @@ const char* HiveName(TRegHive hive) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Whether the character at I is written as %XX: '%', control characters, blanks at either end
-// and the characters in Special (never a letter or a digit).
-inline bool MustEscape(const std::string& s, std::size_t i, const char* special) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b >= 0x80) return false;
-  bool esc = b < 0x20 || b == 0x7F || b == '%';
-  for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
-  if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
-  return esc;
+// The character sets written as %XX: a section's name, a value's name, a value's data.
+enum : uint8_t { cEscSection = 1, cEscName = 2, cEscData = 4 };
+
+// Per character the sets that write it as %XX wherever it stands: '%', control characters and
+// DEL in all of them, and each set's specials (never a letter or a digit).
+struct TEscapeTable {
+  uint8_t Sets[256];
+};
+constexpr TEscapeTable MakeEscapeTable() {
+  TEscapeTable t{};
+  for (int b = 0; b < 256; ++b) t.Sets[b] = b < 0x20 || b == 0x7F || b == '%' ? cEscSection | cEscName | cEscData : 0;
+  for (const char* p = "[]=;"; *p; ++p) t.Sets[static_cast<unsigned char>(*p)] |= cEscSection;
+  for (const char* p = "=;[@"; *p; ++p) t.Sets[static_cast<unsigned char>(*p)] |= cEscName;
+  return t;
+}
+constexpr TEscapeTable kEscape = MakeEscapeTable();
+
+// Whether the character at I is written as %XX in Set: as the table says, and blanks at either end.
+inline bool MustEscape(const std::string& s, std::size_t i, uint8_t set) {
+  if (kEscape.Sets[static_cast<unsigned char>(s[i])] & set) return true;
+  return IsBlank(s[i]) && (i == 0 || i + 1 == s.size());
 }
 
 // S with each character MustEscape names written as %XX.
-std::string Escape(const std::string& s, const char* special) {
-  // Keys and names are mostly plain: then the text itself.
+std::string Escape(std::string s, uint8_t set) {
+  // Keys and names are mostly plain: then the text itself. The first character MustEscape names:
+  // by the table, or a blank at either end.
+  const std::size_t n = s.size();
   std::size_t first = 0;
-  while (first < s.size() && !MustEscape(s, first, special)) ++first;
-  if (first == s.size()) return s;
+  if (n > 0 && !IsBlank(s[0])) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    while (first < n && (kEscape.Sets[p[first]] & set) == 0) ++first;
+    if (first == n && IsBlank(s[n - 1])) first = n - 1;
+  }
+  if (first == n) return s;
   std::string out(s, 0, first);
   for (std::size_t i = first; i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    if (MustEscape(s, i, special)) {
+    if (MustEscape(s, i, set)) {
       char buf[4];
       std::snprintf(buf, sizeof buf, "%%%02X", b);
       out += buf;
@@ -83,9 +101,9 @@ std::string Unescape(const std::string& s) {
 }
 
 // The section name of a key path: separators tidied, then escaped.
-std::string Section(const std::string& key) { return Escape(RegStoreTidyKey(key), "[]=;"); }
+std::string Section(const std::string& key) { return Escape(RegStoreTidyKey(key), cEscSection); }
 
-std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, "=;[@"); }
+std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, cEscName); }
 
 std::string ValueName(const std::string& key) { return key == "@" ? std::string() : Unescape(key); }
 
@@ -101,10 +119,10 @@ std::string Encode(const TRegValue& v) {
       }
       return hex;
     }
-    case TRegType::ExpandString: return "e:" + Escape(v.Data, "");
+    case TRegType::ExpandString: return "e:" + Escape(v.Data, cEscData);
     case TRegType::String: break;
   }
-  return "s:" + Escape(v.Data, "");
+  return "s:" + Escape(v.Data, cEscData);
 }
 
 bool Decode(const std::string& text, TRegValue& v) {
@@ -323,7 +341,9 @@ TRegStoreReadScope::~TRegStoreReadScope() {
 }
 
 std::string RegStoreFile(TRegHive hive) {
-  return PlatformRegistryFolder() + "/" + HiveName(hive) + ".ini";
+  std::string file = PlatformRegistryFolder();
+  file.append(1, '/').append(HiveName(hive)).append(".ini");
+  return file;
 }
 
 bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
@@ -441,6 +461,9 @@ bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::st
 }
 
 std::string RegStoreTidyKey(const std::string& key) {
+  // A path already tidy, as the registry object passes them on, is itself.
+  if (key.empty() || (key.front() != '\\' && key.back() != '\\' && key.find("\\\\") == std::string::npos))
+    return key;
   // The parts between the backslashes, empty ones left out, joined by one backslash each.
   std::string out;
   out.reserve(key.size());

@@ -106,6 +106,8 @@ TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
       {" Blank \\50%", " n ", "[%20Blank \\50%25]\r\n%20n%20=s:v\r\n"},
       {"Tab\tIn", "@", "[Tab%09In]\r\n%40=s:v\r\n"},
       {"Leer", "", "[Leer]\r\n@=s:v\r\n"},
+      {"Æble\\\\\\Øl\x7F", "Ø\x01", "[Æble\\Øl%7F]\r\nØ%01=s:v\r\n"},
+      {"Software\\Maker\\Prog\\Multiuser", "CheckLock", "[Software\\Maker\\Prog\\Multiuser]\r\nCheckLock=s:v\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Key);
@@ -116,6 +118,24 @@ TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
     EXPECT_TRUE(RegStoreReadValue(HKCU, c.Key, c.Name, v));
     EXPECT_TRUE(RegStoreKeyExists(HKCU, c.Key));
   }
+}
+
+// A value's data keeps the characters a key's or a name's escapes, but not '%', control characters
+// or blanks at its ends.
+TEST(RegStore, ValueDataAsTheHiveHoldsIt) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "A", Str(" 50% [x]=y;@ ")));
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "B", {TRegType::ExpandString, "%HOME%\tÆ", 0}));
+  EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), "[K]\r\nA=s:%2050%25 [x]=y;@%20\r\nB=e:%25HOME%25%09Æ\r\n");
+}
+
+// A key path tidied: the parts between backslashes, empty ones left out.
+TEST(RegStore, KeyPathsTidied) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},         {"\\", ""},         {"A", "A"},           {"A\\B", "A\\B"},
+      {"\\A\\B\\", "A\\B"}, {"A\\\\\\B", "A\\B"}, {"\\\\A", "A"}, {"A\\\\", "A"},
+      {" A \\ B ", " A \\ B "}};
+  for (const auto& [key, tidy] : cases) EXPECT_EQ(RegStoreTidyKey(key), tidy) << key;
 }
 
 TEST(RegStore, DamagedHiveLinesReadAsMissing) {
