@@ -79,6 +79,16 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
   CheckToolCases(RunKvcalc, Fil, cases);
 }
 
+// A customer file's folder and name, as std::filesystem cuts the path, whatever its separators.
+TEST(KvtoolSti, FolderAndNameAsTheFileSystemLibraryCutsThem) {
+  for (const char* sti : {"/d/2009/12345.9D1", "/12345.9D1", "//12345.9D1", "/d//2009///12345.9D1", "/d/2009/",
+                          "/d/2009//", "/d/./x", "/d/..", "/", "//", "", "12345.9D1", "d/12345.9D1", "d//x",
+                          "./x", "/a b/æ ø/1 2.9D1"}) {
+    const std::filesystem::path p(sti);
+    EXPECT_EQ(KundeFilMappeOgNavn(sti), std::make_pair(p.parent_path().string(), p.filename().string())) << sti;
+  }
+}
+
 // The figures the tools print: the computation's last-bit noise does not show, a figure to the
 // øre keeps its øre; and the members' amounts as they are typed.
 TEST(KvtoolTal, FiguresPrintCleanAndMembersReadAsTyped) {

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "tools/common/kvtool.h"
 
 TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile,
                                      bool kunLaesning) {
   Locks.CheckLock = ReadCheckLockSetting(programIniFile);
-  Locks.DataYearFolder = kundeFil.parent_path().string();
-  const std::string name = kundeFil.filename().string();
+  auto [folder, name] = KundeFilMappeOgNavn(kundeFil.native());
+  Locks.DataYearFolder = std::move(folder);
   Locks.CurrentKundeFileName = name;
   {
     // The refusal's box waits until it is known whether the run goes on without the lock.
