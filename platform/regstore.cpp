@@ -156,10 +156,9 @@ bool Decode(const std::string& text, TRegValue& v) {
   }
 }
 
-// The hive's bytes; an absent hive reads as empty. State (when given) gets the state of the file
-// the bytes came from, or Exists false.
-bool ReadHive(TRegHive hive, std::string& bytes, TFileIdentity* state = nullptr) {
-  const std::string file = RegStoreFile(hive);
+// The bytes of the hive File; an absent hive reads as empty. State (when given) gets the state of
+// the file the bytes came from, or Exists false.
+bool ReadHive(const std::string& file, std::string& bytes, TFileIdentity* state = nullptr) {
   if (state) *state = {};
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
@@ -183,7 +182,7 @@ bool ReadHive(TRegHive hive, std::string& bytes, TFileIdentity* state = nullptr)
 
 bool Load(TRegHive hive, TIniDocument& doc) {
   std::string bytes;
-  if (!ReadHive(hive, bytes)) return false;
+  if (!ReadHive(RegStoreFile(hive), bytes)) return false;
   doc.Parse(bytes);
   return true;
 }
@@ -238,7 +237,7 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
   clock_gettime(CLOCK_REALTIME, &when);
   std::string bytes;
   TFileIdentity state;
-  if (!ReadHive(hive, bytes, &state)) return false;
+  if (!ReadHive(file, bytes, &state)) return false;
   const std::lock_guard<std::mutex> g(parsed.Lock);
   if (!parsed.Doc[i] || parsed.Bytes[i] != bytes) {
     auto d = std::make_shared<TIniDocument>(TIniCharset::Utf8);
