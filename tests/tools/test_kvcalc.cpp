@@ -61,6 +61,7 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       // only for a name found; an index is read first.
       {{f, "--compute", "--print", "Zazi"}, 1, "resultatet Zazi kræver /PERSON"},
       {{f, "--compute", "--print", "Zazi/1/2"}, 1, "resultatet Zazi kræver /PERSON"},
+      {{f, "--compute", "--print", "Zazi/3"}, 1, "ikke et tal i 1..2: 3"},
       {{f, "--compute", "--print", "Zazi[0]/1"}, 1, "resultatet Zazi har intet indeks"},
       {{f, "--compute", "--print", "ZediTrin1/1"}, 1, "resultatet ZediTrin1 kræver [INDEKS]"},
       {{f, "--compute", "--print", "ZediTrin1[5]/1"}, 1, "indeks uden for 0..4: ZediTrin1[5]/1"},

@@ -23,13 +23,14 @@ std::optional<std::string> GetResultatMedlem(const TResultatPar& par, bool bereg
   const TResultatMedlem* x =
       std::find_if(m, m + n, [&](const TResultatMedlem& e) { return e.Navn[0] == foerst && navn == e.Navn; });
   if (x == m + n) return std::nullopt;
-  const std::vector<std::string> p = Split(name, '/');
-  if (p.size() != 2) throw EKvTool("resultatet " + std::string(navn) + " kræver /PERSON");
+  // NAME/PERSON: exactly one separator.
+  const std::size_t skille = name.find('/');
+  if (skille == std::string::npos || name.find('/', skille + 1) != std::string::npos) throw EKvTool("resultatet " + std::string(navn) + " kræver /PERSON");
   if (x->Art == 'P') throw EKvTool("resultatet " + std::string(navn) + " har ingen værdi");
   if (harIndeks != (x->Antal > 1)) throw EKvTool("resultatet " + std::string(navn) + (harIndeks ? " har intet indeks" : " kræver [INDEKS]"));
   if (indeks >= x->Antal) throw EKvTool("indeks uden for 0.." + std::to_string(x->Antal - 1) + ": " + name);
   if (!beregnet) throw EKvTool("resultatet " + std::string(navn) + " findes kun efter --compute: " + name);
-  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const int person = static_cast<int>(ParseInt(name.substr(skille + 1), 1, 2));
   const uint8_t* r = reinterpret_cast<const uint8_t*>(&par[person]) + x->Offset;
   switch (x->Art) {
     case 'D': {
