@@ -348,6 +348,12 @@ std::string RegStoreFile(TRegHive hive) {
 bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
+  // An empty hive (one not made yet) holds the root alone: no section's name is made to say so.
+  if (doc->Empty()) {
+    if (key.find_first_not_of('\\') == std::string::npos) return true;
+    errno = ENOENT;
+    return false;
+  }
   if (KeyInRead(doc, Section(key))) return true;
   errno = ENOENT;
   return false;
@@ -385,7 +391,7 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
   std::string text;
-  if (!doc->Read(Section(key), ValueKey(name), text)) {
+  if (doc->Empty() || !doc->Read(Section(key), ValueKey(name), text)) {
     errno = ENOENT;
     return false;
   }

@@ -1,6 +1,7 @@
 // The registry hives on disk.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
@@ -127,6 +128,28 @@ TEST(RegStore, ValueDataAsTheHiveHoldsIt) {
   ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "A", Str(" 50% [x]=y;@ ")));
   ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "B", {TRegType::ExpandString, "%HOME%\tÆ", 0}));
   EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), "[K]\r\nA=s:%2050%25 [x]=y;@%20\r\nB=e:%25HOME%25%09Æ\r\n");
+}
+
+// A hive not made yet, an empty one and one of comments alone hold the root key and nothing else.
+TEST(RegStore, AHiveWithoutSectionsHoldsTheRootAlone) {
+  for (const char* text : {static_cast<const char*>(nullptr), "", "; note\r\n\r\n"}) {
+    SCOPED_TRACE(text ? text : "(none)");
+    TSettingsSandbox box;
+    if (text) {
+      std::filesystem::create_directories(box.Dir.Path / "registry");
+      WriteFileBytes(RegStoreFile(HKCU), text);
+    }
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, ""));
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, "\\\\"));
+    errno = 0;
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "Software"));
+    EXPECT_EQ(errno, ENOENT);
+    TRegValue v;
+    errno = 0;
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "", "", v));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "Software", "V", v));
+  }
 }
 
 // A key path tidied: the parts between backslashes, empty ones left out.
