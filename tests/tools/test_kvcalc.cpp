@@ -124,6 +124,19 @@ TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("7654321.LCK")));
 }
 
+// A customer file named from the current folder is the same file as by its whole path: the run
+// reserves it in that folder and saves it there.
+TEST_F(KvcalcTest, ARelativeNameIsTheFileInTheCurrentFolder) {
+  const std::filesystem::path foer = std::filesystem::current_path();
+  std::filesystem::current_path(Box.Dir.Path);
+  const TUdfald sat = Kald({"1234567.9D1", "--set", "1201/1/1=250000", "--print", "1201/1/1"});
+  std::filesystem::current_path(foer);
+  EXPECT_EQ(sat.Kode, 0) << sat.Err;
+  EXPECT_EQ(sat.Out, "1201/1/1=250000\n");
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+  EXPECT_EQ(Kald({Fil, "--print", "1201/1/1"}).Out, "1201/1/1=250000\n");
+}
+
 #ifndef KV_NO_FILE_FAULTS
 // A full disk at any file call of a change is told as a full disk, naming the customer file (or,
 // at the lock's calls, the lock file), and leaves the old file whole.

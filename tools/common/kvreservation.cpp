@@ -6,10 +6,10 @@
 #include "base/prompt.h"
 #include "tools/common/kvtool.h"
 
-TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile,
+TKundeReservation::TKundeReservation(const std::string& kundeFil, const std::string& programIniFile,
                                      bool kunLaesning) {
   Locks.CheckLock = ReadCheckLockSetting(programIniFile);
-  auto [folder, name] = KundeFilMappeOgNavn(kundeFil.native());
+  auto [folder, name] = KundeFilMappeOgNavn(kundeFil);
   Locks.DataYearFolder = std::move(folder);
   Locks.CurrentKundeFileName = name;
   {

@@ -535,8 +535,9 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   // The run's settings as they stand at its first read, at one look at the store.
   const TRegStoreReadScope settings;
-  const fs::path path = fs::absolute(a.File);
-  CheckKundeFilNavn(path.string(), a.New);
+  // (an absolute name is taken as it stands, as std::filesystem::absolute takes it)
+  const std::string path = a.File[0] == '/' ? a.File : fs::absolute(a.File).string();
+  CheckKundeFilNavn(path, a.New);
 
   TPrvdLoaderScope loaders;
   RegisterAlleKundeLoaders();
