@@ -228,6 +228,7 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
         return true;
       }
       if (parsed.Settled[i] && PlatformFileIdentity(file) == parsed.Read[i]) {
+        parsed.Shared[i] = parsed.Scopes > 0;
         doc = parsed.Doc[i];
         return true;
       }

@@ -217,6 +217,21 @@ TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
   close(fd);
   ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
   EXPECT_EQ(v.Data, "2");
+  // A read scope shares the settled hive's look too.
+  sleep(3);
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // read, and settled
+  {
+    const TRegStoreReadScope scope;
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // looked at, not read
+    const int again = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    ASSERT_EQ(pwrite(again, "s:3", 3, static_cast<off_t>(at)), 3);
+    close(again);
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "3");
 }
 
 // Whether a key stands is told from the hive as it stands now, a key looked for before or not:
