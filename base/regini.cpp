@@ -1,7 +1,9 @@
 // Settings with registry first and the old INI files as fall-back and mirror.
 #include "base/regini.h"
 
+#include <initializer_list>
 #include <mutex>
+#include <string_view>
 
 #include "base/inifiles.h"
 #include "base/progpaths.h"
@@ -75,16 +77,29 @@ void SetApplicationTitle(const std::string& title) {
   Title() = title;
 }
 
-std::string BuildCommonRegKey(const std::string& name) {
-  return kMaker + "Fælles indstillinger\\" + name;
+namespace {
+
+// The maker's key, then the parts: one string made in one piece (every setting read makes one).
+std::string MakerKey(std::initializer_list<std::string_view> parts) {
+  std::size_t n = kMaker.size();
+  for (const std::string_view p : parts) n += p.size();
+  std::string key;
+  key.reserve(n);
+  key.append(kMaker);
+  for (const std::string_view p : parts) key.append(p);
+  return key;
 }
 
+}  // namespace
+
+std::string BuildCommonRegKey(const std::string& name) { return MakerKey({"Fælles indstillinger\\", name}); }
+
 std::string BuildRegKey(const std::string& program, const std::string& name) {
-  return kMaker + program + "\\" + name;
+  return MakerKey({program, "\\", name});
 }
 
 std::string BuildProgramCommonRegKey(const std::string& program, const std::string& name) {
-  return kMaker + program + " Fælles indstillinger\\" + name;
+  return MakerKey({program, " Fælles indstillinger\\", name});
 }
 
 bool RegKeyExistsUnderMaker(uint8_t root, const std::string& subPath) {

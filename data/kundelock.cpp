@@ -100,9 +100,15 @@ TKundeLocks::TKundeLocks() = default;
 TKundeLocks::~TKundeLocks() = default;
 
 std::string TKundeLocks::LockFileOf(const std::string& kundeFileName) const {
-  std::string folder = DataYearFolder;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder + "/" + StemOf(kundeFileName) + ".LCK";
+  std::size_t folder = DataYearFolder.size();
+  while (folder > 1 && DataYearFolder[folder - 1] == '/') --folder;
+  const std::size_t dot = kundeFileName.find_last_of('.');
+  const std::size_t stem = dot == std::string::npos ? kundeFileName.size() : dot;
+  // (made in one piece: the name is made for every lock and release)
+  std::string lockFile;
+  lockFile.reserve(folder + 1 + stem + 4);
+  lockFile.append(DataYearFolder, 0, folder).append(1, '/').append(kundeFileName, 0, stem).append(".LCK");
+  return lockFile;
 }
 
 void TKundeLocks::SetKundeFileNames() {
@@ -161,7 +167,8 @@ void TKundeLocks::UnlockKundeFile(const std::string& lockFile) {
 
 bool TKundeLocks::SelectCurrentKunde(bool take) {
   if (HasCurrentKunde() && CurrentKundeFileName != LockedKunde) {
-    if (!LockedKunde.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
+    // (no lock held: nothing to release, and no name to make for it)
+    if (!LockedKunde.empty() && !Locks.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
     // The messages name the customer by number: every serial number shares the one lock.
     if (LockKundeFile(StemOf(CurrentKundeFileName), LockFileOf(CurrentKundeFileName), false, take)) {
       LockedKunde = CurrentKundeFileName;
@@ -170,7 +177,7 @@ bool TKundeLocks::SelectCurrentKunde(bool take) {
     CurrentKundeFileName.clear();
   }
   if (!HasCurrentKunde()) {
-    if (!LockedKunde.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
+    if (!LockedKunde.empty() && !Locks.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
     LockedKunde.clear();
   }
   return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 struct stat;
@@ -65,6 +66,9 @@ bool LockHolderMayLive(const TLockHolder& holder, bool networkFolder);
 
 // The holder written into lock files taken by this process now.
 TLockHolder CurrentLockHolder();
+// A lock's time as its holder tells it: "YYYY-MM-DD HH:MM:SS" of the local time Tm, as strftime
+// writes it.
+std::string LockTimeText(const std::tm& tm);
 
 // True when Path lies on a network file system (NFS, SMB/CIFS), where name limits may differ.
 bool IsNetworkPath(const std::string& path);

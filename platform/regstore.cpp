@@ -31,27 +31,45 @@ const char* HiveName(TRegHive hive) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Whether the character at I is written as %XX: '%', control characters, blanks at either end
-// and the characters in Special (never a letter or a digit).
-inline bool MustEscape(const std::string& s, std::size_t i, const char* special) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b >= 0x80) return false;
-  bool esc = b < 0x20 || b == 0x7F || b == '%';
-  for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
-  if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
-  return esc;
+// The character sets written as %XX: a section's name, a value's name, a value's data.
+enum : uint8_t { cEscSection = 1, cEscName = 2, cEscData = 4 };
+
+// Per character the sets that write it as %XX wherever it stands: '%', control characters and
+// DEL in all of them, and each set's specials (never a letter or a digit).
+struct TEscapeTable {
+  uint8_t Sets[256];
+};
+constexpr TEscapeTable MakeEscapeTable() {
+  TEscapeTable t{};
+  for (int b = 0; b < 256; ++b) t.Sets[b] = b < 0x20 || b == 0x7F || b == '%' ? cEscSection | cEscName | cEscData : 0;
+  for (const char* p = "[]=;"; *p; ++p) t.Sets[static_cast<unsigned char>(*p)] |= cEscSection;
+  for (const char* p = "=;[@"; *p; ++p) t.Sets[static_cast<unsigned char>(*p)] |= cEscName;
+  return t;
+}
+constexpr TEscapeTable kEscape = MakeEscapeTable();
+
+// Whether the character at I is written as %XX in Set: as the table says, and blanks at either end.
+inline bool MustEscape(const std::string& s, std::size_t i, uint8_t set) {
+  if (kEscape.Sets[static_cast<unsigned char>(s[i])] & set) return true;
+  return IsBlank(s[i]) && (i == 0 || i + 1 == s.size());
 }
 
 // S with each character MustEscape names written as %XX.
-std::string Escape(const std::string& s, const char* special) {
-  // Keys and names are mostly plain: then the text itself.
+std::string Escape(std::string s, uint8_t set) {
+  // Keys and names are mostly plain: then the text itself. The first character MustEscape names:
+  // by the table, or a blank at either end.
+  const std::size_t n = s.size();
   std::size_t first = 0;
-  while (first < s.size() && !MustEscape(s, first, special)) ++first;
-  if (first == s.size()) return s;
+  if (n > 0 && !IsBlank(s[0])) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    while (first < n && (kEscape.Sets[p[first]] & set) == 0) ++first;
+    if (first == n && IsBlank(s[n - 1])) first = n - 1;
+  }
+  if (first == n) return s;
   std::string out(s, 0, first);
   for (std::size_t i = first; i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    if (MustEscape(s, i, special)) {
+    if (MustEscape(s, i, set)) {
       char buf[4];
       std::snprintf(buf, sizeof buf, "%%%02X", b);
       out += buf;
@@ -83,9 +101,9 @@ std::string Unescape(const std::string& s) {
 }
 
 // The section name of a key path: separators tidied, then escaped.
-std::string Section(const std::string& key) { return Escape(RegStoreTidyKey(key), "[]=;"); }
+std::string Section(const std::string& key) { return Escape(RegStoreTidyKey(key), cEscSection); }
 
-std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, "=;[@"); }
+std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, cEscName); }
 
 std::string ValueName(const std::string& key) { return key == "@" ? std::string() : Unescape(key); }
 
@@ -101,10 +119,10 @@ std::string Encode(const TRegValue& v) {
       }
       return hex;
     }
-    case TRegType::ExpandString: return "e:" + Escape(v.Data, "");
+    case TRegType::ExpandString: return "e:" + Escape(v.Data, cEscData);
     case TRegType::String: break;
   }
-  return "s:" + Escape(v.Data, "");
+  return "s:" + Escape(v.Data, cEscData);
 }
 
 bool Decode(const std::string& text, TRegValue& v) {
@@ -138,10 +156,9 @@ bool Decode(const std::string& text, TRegValue& v) {
   }
 }
 
-// The hive's bytes; an absent hive reads as empty. State (when given) gets the state of the file
-// the bytes came from, or Exists false.
-bool ReadHive(TRegHive hive, std::string& bytes, TFileIdentity* state = nullptr) {
-  const std::string file = RegStoreFile(hive);
+// The bytes of the hive File; an absent hive reads as empty. State (when given) gets the state of
+// the file the bytes came from, or Exists false.
+bool ReadHive(const std::string& file, std::string& bytes, TFileIdentity* state = nullptr) {
   if (state) *state = {};
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
@@ -165,7 +182,7 @@ bool ReadHive(TRegHive hive, std::string& bytes, TFileIdentity* state = nullptr)
 
 bool Load(TRegHive hive, TIniDocument& doc) {
   std::string bytes;
-  if (!ReadHive(hive, bytes)) return false;
+  if (!ReadHive(RegStoreFile(hive), bytes)) return false;
   doc.Parse(bytes);
   return true;
 }
@@ -177,26 +194,41 @@ bool StateSettled(const TFileIdentity& id, const struct timespec& now) {
   return id.Exists && nowNs - id.CtimeNs > 2'000'000'000;
 }
 
-// The hive as it stands, for reading: read again unless the file is the one read last, untouched
-// since (another process may have written it), and parsed again only when its bytes differ from
-// the last ones parsed.
-bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
-  struct TParsed {
-    std::mutex Lock;
-    std::string File[2];
-    TFileIdentity Read[2];
-    bool Settled[2] = {false, false};
-    std::string Bytes[2];
-    std::shared_ptr<const TIniDocument> Doc[2];
-  };
+// The hives as last read by this process, and whether a read scope shares that look.
+struct TParsed {
+  std::mutex Lock;
+  std::string File[2];
+  TFileIdentity Read[2];
+  bool Settled[2] = {false, false};
+  std::string Bytes[2];
+  std::shared_ptr<const TIniDocument> Doc[2];
+  int Scopes = 0;
+  bool Shared[2] = {false, false};  // the look was taken inside the open scopes
+};
+
+TParsed& Parsed() {
   static TParsed parsed;
-  const int i = hive == TRegHive::LocalMachine ? 1 : 0;
+  return parsed;
+}
+
+int HiveIndex(TRegHive hive) { return hive == TRegHive::LocalMachine ? 1 : 0; }
+
+// The hive as it stands, for reading: read again unless the file is the one read last, untouched
+// since (another process may have written it), or a read scope shares the look; parsed again only
+// when its bytes differ from the last ones parsed.
+bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
+  TParsed& parsed = Parsed();
+  const int i = HiveIndex(hive);
   const std::string file = RegStoreFile(hive);
   {
     const std::lock_guard<std::mutex> g(parsed.Lock);
-    if (parsed.Doc[i] && parsed.Settled[i] && parsed.File[i] == file) {
-      const TFileIdentity now = PlatformFileIdentity(file);
-      if (now == parsed.Read[i]) {
+    if (parsed.Doc[i] && parsed.File[i] == file) {
+      if (parsed.Shared[i]) {
+        doc = parsed.Doc[i];
+        return true;
+      }
+      if (parsed.Settled[i] && PlatformFileIdentity(file) == parsed.Read[i]) {
+        parsed.Shared[i] = parsed.Scopes > 0;
         doc = parsed.Doc[i];
         return true;
       }
@@ -206,7 +238,7 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
   clock_gettime(CLOCK_REALTIME, &when);
   std::string bytes;
   TFileIdentity state;
-  if (!ReadHive(hive, bytes, &state)) return false;
+  if (!ReadHive(file, bytes, &state)) return false;
   const std::lock_guard<std::mutex> g(parsed.Lock);
   if (!parsed.Doc[i] || parsed.Bytes[i] != bytes) {
     auto d = std::make_shared<TIniDocument>(TIniCharset::Utf8);
@@ -217,8 +249,16 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
   parsed.File[i] = file;
   parsed.Read[i] = state;
   parsed.Settled[i] = StateSettled(state, when);
+  parsed.Shared[i] = parsed.Scopes > 0;
   doc = parsed.Doc[i];
   return true;
+}
+
+// A write of the hive by this process: the next read looks at the file again, scope or not.
+void Written(TRegHive hive) {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  parsed.Shared[HiveIndex(hive)] = false;
 }
 
 // Read-modify-write of a hive under its lock. Change returns false (errno set) to write nothing.
@@ -231,6 +271,11 @@ bool Update(TRegHive hive, F change) {
   }
   TUpdateLock lock;
   if (!lock.Lock(folder + "/" + HiveName(hive) + ".lock", true)) return false;
+  // (also when the write fails midway: what stands now is read again)
+  struct TSkrevet {
+    TRegHive Hive;
+    ~TSkrevet() { Written(Hive); }
+  } written{hive};
   TIniDocument doc(TIniCharset::Utf8);
   if (!Load(hive, doc)) return false;
   if (!change(doc)) return false;
@@ -282,13 +327,34 @@ bool KeyInRead(const std::shared_ptr<const TIniDocument>& doc, const std::string
 
 }  // namespace
 
+TRegStoreReadScope::TRegStoreReadScope() {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  // A look taken before the scope is no part of it: the scope's first read looks.
+  if (parsed.Scopes++ == 0) parsed.Shared[0] = parsed.Shared[1] = false;
+}
+
+TRegStoreReadScope::~TRegStoreReadScope() {
+  TParsed& parsed = Parsed();
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  if (--parsed.Scopes == 0) parsed.Shared[0] = parsed.Shared[1] = false;
+}
+
 std::string RegStoreFile(TRegHive hive) {
-  return PlatformRegistryFolder() + "/" + HiveName(hive) + ".ini";
+  std::string file = PlatformRegistryFolder();
+  file.append(1, '/').append(HiveName(hive)).append(".ini");
+  return file;
 }
 
 bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
+  // An empty hive (one not made yet) holds the root alone: no section's name is made to say so.
+  if (doc->Empty()) {
+    if (key.find_first_not_of('\\') == std::string::npos) return true;
+    errno = ENOENT;
+    return false;
+  }
   if (KeyInRead(doc, Section(key))) return true;
   errno = ENOENT;
   return false;
@@ -326,7 +392,7 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
   std::shared_ptr<const TIniDocument> doc;
   if (!LoadForReading(hive, doc)) return false;
   std::string text;
-  if (!doc->Read(Section(key), ValueKey(name), text)) {
+  if (doc->Empty() || !doc->Read(Section(key), ValueKey(name), text)) {
     errno = ENOENT;
     return false;
   }
@@ -401,6 +467,9 @@ bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::st
 }
 
 std::string RegStoreTidyKey(const std::string& key) {
+  // A path already tidy, as the registry object passes them on, is itself.
+  if (key.empty() || (key.front() != '\\' && key.back() != '\\' && key.find("\\\\") == std::string::npos))
+    return key;
   // The parts between the backslashes, empty ones left out, joined by one backslash each.
   std::string out;
   out.reserve(key.size());

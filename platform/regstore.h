@@ -23,6 +23,19 @@ struct TRegValue {
 };
 
 std::string RegStoreFile(TRegHive hive);
+
+// While one lives, the reads of a hive in this process share one look at its file: the first
+// read looks, the later ones take what it found. A tool's run so reads its settings as they stood
+// at its first read, at one look instead of one per setting; a change by another program meanwhile
+// is read by the next run. A write of the hive through the store makes the next read look again.
+// Scopes nest; the sharing ends with the outermost.
+class TRegStoreReadScope {
+public:
+  TRegStoreReadScope();
+  ~TRegStoreReadScope();
+  TRegStoreReadScope(const TRegStoreReadScope&) = delete;
+  TRegStoreReadScope& operator=(const TRegStoreReadScope&) = delete;
+};
 // A key path as the store names it: the parts between backslashes, empty ones left out.
 std::string RegStoreTidyKey(const std::string& key);
 

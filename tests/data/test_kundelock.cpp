@@ -130,6 +130,17 @@ TEST_F(KundeLock, NamesShareOneLockPerCustomerNumber) {
   Locks.SetKundeFileNames();
   EXPECT_EQ(Locks.WorkingFileName, "KV0042.TMP");
   EXPECT_EQ(Locks.LockFileName, Folder + "/KV0042.LCK");
+  // The folder's trailing slashes go, the root's own stays; the last dot starts the extension.
+  const char* const cases[][3] = {{"/d/2009///", "12345.9D1", "/d/2009/12345.LCK"},
+                                  {"/d/2009", "a.b.9D1", "/d/2009/a.b.LCK"},
+                                  {"/d/2009/", "12345", "/d/2009/12345.LCK"},
+                                  {"/", "12345.9D1", "//12345.LCK"},
+                                  {"//", ".9D1", "//.LCK"},
+                                  {"", "12345.9D1", "/12345.LCK"}};
+  for (const auto& c : cases) {
+    Locks.DataYearFolder = c[0];
+    EXPECT_EQ(Locks.LockFileOf(c[1]), c[2]) << c[0] << " " << c[1];
+  }
 }
 
 TEST_F(KundeLock, NoLockWhenSwitchedOffNotTakenOrOnDriveA) {

@@ -89,6 +89,35 @@ TEST(LockFile, TakesRecordsAndReleases) {
   EXPECT_TRUE(fs::is_empty(dir.Path));
 }
 
+// The lock's time reads as strftime writes it, the year's and the leap second's edges too, and a
+// whole file's text holds exactly the holder's lines.
+TEST(LockFile, TheHoldersTimeAndTextAsWritten) {
+  const int tider[][6] = {{2009, 1, 1, 0, 0, 0},    {2010, 12, 31, 23, 59, 60}, {1970, 1, 1, 1, 0, 0},
+                          {1000, 10, 9, 8, 7, 6},   {9999, 12, 31, 23, 59, 59}, {999, 1, 2, 3, 4, 5},
+                          {10000, 6, 15, 12, 30, 45}, {2026, 7, 4, 9, 5, 1}};
+  for (const auto& t : tider) {
+    std::tm tm{};
+    tm.tm_year = t[0] - 1900;
+    tm.tm_mon = t[1] - 1;
+    tm.tm_mday = t[2];
+    tm.tm_hour = t[3];
+    tm.tm_min = t[4];
+    tm.tm_sec = t[5];
+    char buf[64];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    EXPECT_EQ(LockTimeText(tm), std::string(buf, n)) << t[0];
+  }
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
+  TLockFile lock;
+  ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+  TLockHolder h;
+  ASSERT_TRUE(ReadLockHolder(path, h));
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "user=" + h.User + "\nhost=" + h.Host + "\npid=" + std::to_string(h.Pid) + "\ntime=" + h.Time + "\n");
+}
+
 // The release removes the lock's name only while it is the file this lock made, however the lock
 // came by it (a new name, or a stale lock taken over): another file put at the name stays.
 TEST(LockFile, ReleaseRemovesOnlyItsOwnFile) {

@@ -1,6 +1,7 @@
 // The registry hives on disk.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
@@ -106,6 +107,8 @@ TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
       {" Blank \\50%", " n ", "[%20Blank \\50%25]\r\n%20n%20=s:v\r\n"},
       {"Tab\tIn", "@", "[Tab%09In]\r\n%40=s:v\r\n"},
       {"Leer", "", "[Leer]\r\n@=s:v\r\n"},
+      {"Æble\\\\\\Øl\x7F", "Ø\x01", "[Æble\\Øl%7F]\r\nØ%01=s:v\r\n"},
+      {"Software\\Maker\\Prog\\Multiuser", "CheckLock", "[Software\\Maker\\Prog\\Multiuser]\r\nCheckLock=s:v\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Key);
@@ -116,6 +119,46 @@ TEST(RegStore, KeyPathsAndNamesAsTheHiveHoldsThem) {
     EXPECT_TRUE(RegStoreReadValue(HKCU, c.Key, c.Name, v));
     EXPECT_TRUE(RegStoreKeyExists(HKCU, c.Key));
   }
+}
+
+// A value's data keeps the characters a key's or a name's escapes, but not '%', control characters
+// or blanks at its ends.
+TEST(RegStore, ValueDataAsTheHiveHoldsIt) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "A", Str(" 50% [x]=y;@ ")));
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "B", {TRegType::ExpandString, "%HOME%\tÆ", 0}));
+  EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), "[K]\r\nA=s:%2050%25 [x]=y;@%20\r\nB=e:%25HOME%25%09Æ\r\n");
+}
+
+// A hive not made yet, an empty one and one of comments alone hold the root key and nothing else.
+TEST(RegStore, AHiveWithoutSectionsHoldsTheRootAlone) {
+  for (const char* text : {static_cast<const char*>(nullptr), "", "; note\r\n\r\n"}) {
+    SCOPED_TRACE(text ? text : "(none)");
+    TSettingsSandbox box;
+    if (text) {
+      std::filesystem::create_directories(box.Dir.Path / "registry");
+      WriteFileBytes(RegStoreFile(HKCU), text);
+    }
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, ""));
+    EXPECT_TRUE(RegStoreKeyExists(HKCU, "\\\\"));
+    errno = 0;
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "Software"));
+    EXPECT_EQ(errno, ENOENT);
+    TRegValue v;
+    errno = 0;
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "", "", v));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "Software", "V", v));
+  }
+}
+
+// A key path tidied: the parts between backslashes, empty ones left out.
+TEST(RegStore, KeyPathsTidied) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},         {"\\", ""},         {"A", "A"},           {"A\\B", "A\\B"},
+      {"\\A\\B\\", "A\\B"}, {"A\\\\\\B", "A\\B"}, {"\\\\A", "A"}, {"A\\\\", "A"},
+      {" A \\ B ", " A \\ B "}};
+  for (const auto& [key, tidy] : cases) EXPECT_EQ(RegStoreTidyKey(key), tidy) << key;
 }
 
 TEST(RegStore, DamagedHiveLinesReadAsMissing) {
@@ -174,6 +217,21 @@ TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
   close(fd);
   ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
   EXPECT_EQ(v.Data, "2");
+  // A read scope shares the settled hive's look too.
+  sleep(3);
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // read, and settled
+  {
+    const TRegStoreReadScope scope;
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // looked at, not read
+    const int again = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    ASSERT_EQ(pwrite(again, "s:3", 3, static_cast<off_t>(at)), 3);
+    close(again);
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "3");
 }
 
 // Whether a key stands is told from the hive as it stands now, a key looked for before or not:
@@ -189,4 +247,43 @@ TEST(RegStore, AKeyIsToldAsTheHiveNowStands) {
   std::vector<std::string> names;
   ASSERT_TRUE(RegStoreKeyNames(HKCU, "Software\\Other", names));
   EXPECT_EQ(names, std::vector<std::string>{"Prog"});
+}
+
+// A read scope reads each hive once: another program's change after the scope's first read waits
+// for the next scope (a missing hive stays missing), while a write of this process is read back at
+// once and the next read looks again. The outermost scope's end ends the sharing.
+TEST(RegStore, AReadScopeSharesItsFirstLook) {
+  TSettingsSandbox box;
+  const std::string file = RegStoreFile(HKCU);
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  TRegValue v;
+  {
+    const TRegStoreReadScope scope;
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "K"));  // no hive yet
+    WriteFileBytes(file, "[K]\r\nV=s:1\r\n");
+    EXPECT_FALSE(RegStoreKeyExists(HKCU, "K"));
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "K", "V", v));
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "1");
+  {
+    const TRegStoreReadScope scope;
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    {
+      const TRegStoreReadScope inner;
+      WriteFileBytes(file, "[K]\r\nV=s:2\r\n");
+    }
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "1");  // the outer scope still shares its look
+    ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "W", Str("3")));
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "W", v));
+    EXPECT_EQ(v.Data, "3");
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");  // the write read the file as it stood
+    WriteFileBytes(file, "[K]\r\nV=s:4\r\n");
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+    EXPECT_EQ(v.Data, "2");  // the look after the write is shared again
+  }
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "4");
 }

@@ -57,12 +57,37 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--stamdata", "CprNr1=01017012"}, 1, "Fødselsdato-format er forkert"},
       {{f, "--udland", "5:Land=28"}, 1, "landekoden 28 findes ikke i landetabellen: 5:Land"},
       {{f, "--print", "Bundskat/1"}, 1, "--compute"},
+      // A name is told by its part before "/" and, for a result, before "[": the rest is checked
+      // only for a name found; an index is read first.
+      {{f, "--compute", "--print", "Zazi"}, 1, "resultatet Zazi kræver /PERSON"},
+      {{f, "--compute", "--print", "Zazi/1/2"}, 1, "resultatet Zazi kræver /PERSON"},
+      {{f, "--compute", "--print", "Zazi/3"}, 1, "ikke et tal i 1..2: 3"},
+      {{f, "--compute", "--print", "Zazi[0]/1"}, 1, "resultatet Zazi har intet indeks"},
+      {{f, "--compute", "--print", "ZediTrin1/1"}, 1, "resultatet ZediTrin1 kræver [INDEKS]"},
+      {{f, "--compute", "--print", "ZediTrin1[5]/1"}, 1, "indeks uden for 0..4: ZediTrin1[5]/1"},
+      {{f, "--compute", "--print", "Fyld/1"}, 1, "resultatet Fyld har ingen værdi"},
+      {{f, "--compute", "--print", "Ukendt[x]/1"}, 1, "ikke et tal i 0..255: x"},
+      {{f, "--compute", "--print", "Zaz/1"}, 1, "ukendt navn: Zaz/1"},
+      {{f, "--compute", "--print", "/1"}, 1, "ukendt navn: /1"},
+      {{f, "--print", "LiableDays"}, 1, "LiableDays kræver /PERSON"},
+      {{f, "--print", "KommunePct"}, 1, "KommunePct/PERSON"},
+      {{f, "--print", "Kommune/1"}, 1, "ukendt navn: Kommune/1"},
       {{f, "--print", "Summer76/1"}, 1, "--compute"},
       {{f, "--set", "0433/1/1=46000,01", "--compute"}, 3, "20101"},
       {{f, "--set", "1201/1/1=5"}, 0, ""},
       {{"--help"}, 0, ""},
   };
   CheckToolCases(RunKvcalc, Fil, cases);
+}
+
+// A customer file's folder and name, as std::filesystem cuts the path, whatever its separators.
+TEST(KvtoolSti, FolderAndNameAsTheFileSystemLibraryCutsThem) {
+  for (const char* sti : {"/d/2009/12345.9D1", "/12345.9D1", "//12345.9D1", "/d//2009///12345.9D1", "/d/2009/",
+                          "/d/2009//", "/d/./x", "/d/..", "/", "//", "", "12345.9D1", "d/12345.9D1", "d//x",
+                          "./x", "/a b/æ ø/1 2.9D1"}) {
+    const std::filesystem::path p(sti);
+    EXPECT_EQ(KundeFilMappeOgNavn(sti), std::make_pair(p.parent_path().string(), p.filename().string())) << sti;
+  }
 }
 
 // The figures the tools print: the computation's last-bit noise does not show, a figure to the
@@ -97,6 +122,19 @@ TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(NyFil));
   }
   EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("7654321.LCK")));
+}
+
+// A customer file named from the current folder is the same file as by its whole path: the run
+// reserves it in that folder and saves it there.
+TEST_F(KvcalcTest, ARelativeNameIsTheFileInTheCurrentFolder) {
+  const std::filesystem::path foer = std::filesystem::current_path();
+  std::filesystem::current_path(Box.Dir.Path);
+  const TUdfald sat = Kald({"1234567.9D1", "--set", "1201/1/1=250000", "--print", "1201/1/1"});
+  std::filesystem::current_path(foer);
+  EXPECT_EQ(sat.Kode, 0) << sat.Err;
+  EXPECT_EQ(sat.Out, "1201/1/1=250000\n");
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+  EXPECT_EQ(Kald({Fil, "--print", "1201/1/1"}).Out, "1201/1/1=250000\n");
 }
 
 #ifndef KV_NO_FILE_FAULTS

@@ -100,9 +100,11 @@ static_assert(DaekkerRecord<sizeof(TStamdataRec)>(kStamMedlemmer), "a master-dat
 static_assert(DaekkerRecord<sizeof(TEjendomRec)>(kEjdMedlemmer), "a property member is missing from the list");
 
 template <std::size_t N>
-const TMedlem* FindMedlem(const TMedlem (&t)[N], const std::string& navn) {
+const TMedlem* FindMedlem(const TMedlem (&t)[N], std::string_view navn) {
+  // The first letters first: most members differ there, and a whole comparison measures the name.
+  const char foerst = navn.empty() ? '\0' : navn[0];
   for (const TMedlem& m : t)
-    if (m.Art != 'U' && navn == m.Navn) return &m;
+    if (m.Art != 'U' && m.Navn[0] == foerst && navn == m.Navn) return &m;
   return nullptr;
 }
 
@@ -123,10 +125,10 @@ TSted MedlemSted(uint8_t* rec, const TMedlem& m, const std::vector<std::string>&
 
 template <std::size_t N>
 std::optional<TSted> FindIn(const TMedlem (&t)[N], uint8_t* rec, const std::string& name) {
-  const std::vector<std::string> p = Split(name, '/');
-  const TMedlem* m = FindMedlem(t, p[0]);
+  // (a name of no member is told before it is split)
+  const TMedlem* m = FindMedlem(t, std::string_view(name).substr(0, name.find('/')));
   if (!m) return std::nullopt;
-  return MedlemSted(rec, *m, p, name);
+  return MedlemSted(rec, *m, Split(name, '/'), name);
 }
 
 template <class T>

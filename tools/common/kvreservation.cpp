@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "tools/common/kvtool.h"
 
-TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile,
+TKundeReservation::TKundeReservation(const std::string& kundeFil, const std::string& programIniFile,
                                      bool kunLaesning) {
   Locks.CheckLock = ReadCheckLockSetting(programIniFile);
-  Locks.DataYearFolder = kundeFil.parent_path().string();
-  Locks.CurrentKundeFileName = kundeFil.filename().string();
+  auto [folder, name] = KundeFilMappeOgNavn(kundeFil);
+  Locks.DataYearFolder = std::move(folder);
+  Locks.CurrentKundeFileName = name;
   {
     // The refusal's box waits until it is known whether the run goes on without the lock.
     auto held = std::make_shared<TUnattendedPrompt>();
@@ -18,13 +20,14 @@ TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, cons
     Refusal = held->Log;
     SetPrompt(previous);
   }
-  const std::string lockFile = Locks.LockFileOf(kundeFil.filename().string());
-  std::error_code ec;
-  if (!Reserveret() && kunLaesning && Locks.LastLockError != 0 &&
-      LaasMappenKanIkkeSkrives(Locks.LastLockError, std::filesystem::exists(std::filesystem::symlink_status(lockFile, ec)))) {
-    Locks.CurrentKundeFileName = kundeFil.filename().string();
-    Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError, true) +
-           "; intet kan gemmes";
+  if (!Reserveret() && kunLaesning && Locks.LastLockError != 0) {
+    const std::string lockFile = Locks.LockFileOf(name);
+    std::error_code ec;
+    if (LaasMappenKanIkkeSkrives(Locks.LastLockError, std::filesystem::exists(std::filesystem::symlink_status(lockFile, ec)))) {
+      Locks.CurrentKundeFileName = name;
+      Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError, true) +
+             "; intet kan gemmes";
+    }
   }
   if (!KunLaest())
     for (const std::string& text : Refusal) ShowWarning(text);

@@ -13,7 +13,7 @@ public:
   // ProgramIniFile as its fall-back); a refusal has been shown through the prompt.
   // A run that only reads (KunLaesning) goes on without the lock when the folder cannot be written
   // at all (LaasMappenKanIkkeSkrives): nobody can change the file there, and nothing is saved.
-  explicit TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile = {},
+  explicit TKundeReservation(const std::string& kundeFil, const std::string& programIniFile = {},
                              bool kunLaesning = false);
   ~TKundeReservation();
   TKundeReservation(const TKundeReservation&) = delete;

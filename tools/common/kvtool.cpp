@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "base/numdate.h"
 #include "base/strmdsk.h"
@@ -13,12 +14,27 @@
 #include "base/tpstring.h"
 
 bool CheckKundeFilNavn(const std::string& file, bool ny) {
+  // As std::filesystem::exists, without making a path of the name.
+  struct stat st{};
+  const bool exists = stat(file.c_str(), &st) == 0;
   std::error_code ec;
-  const bool exists = std::filesystem::exists(file, ec);
   if (ny && std::filesystem::is_symlink(file, ec)) throw EKvTool(LinkRefusedText(file));
   if (ny && exists) throw EKvTool("kundefilen findes allerede: " + file);
   if (!ny && !exists) throw EKvTool("kundefilen findes ikke: " + file);
   return exists;
+}
+
+std::pair<std::string, std::string> KundeFilMappeOgNavn(const std::string& sti) {
+  // An absolute path is cut at its last separator, without making paths of it: the separators
+  // before the name go, the root's own stays. Any other is std::filesystem's to cut.
+  if (!sti.empty() && sti[0] == '/' && sti.find_first_not_of('/') != std::string::npos) {
+    const std::size_t skille = sti.rfind('/');
+    std::size_t mappe = skille;
+    while (mappe > 0 && sti[mappe - 1] == '/') --mappe;
+    return {sti.substr(0, mappe == 0 ? 1 : mappe), sti.substr(skille + 1)};
+  }
+  const std::filesystem::path p(sti);
+  return {p.parent_path().string(), p.filename().string()};
 }
 
 // ---- Values as text ----

@@ -33,6 +33,9 @@ std::pair<std::string, std::string> KeyValue(const std::string& arg, const char*
 // also one to nowhere, is refused, as the save would go through it), without it the file must
 // exist. True when the file exists.
 bool CheckKundeFilNavn(const std::string& file, bool ny);
+// The folder and the name of a customer file's path, as std::filesystem::path's parent_path and
+// filename give them ("/d/2009/12345.9D1": "/d/2009" and "12345.9D1").
+std::pair<std::string, std::string> KundeFilMappeOgNavn(const std::string& sti);
 
 // The reason a write of the customer file File failed, in Danish and naming the file: a full disk
 // says so; any other error is given as it was raised.

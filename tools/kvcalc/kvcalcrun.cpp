@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -42,6 +43,7 @@
 #include "data/sindobj.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
+#include "platform/regstore.h"
 #include "taxcalc/sums/frivilligeindbetalinger.h"
 #include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/driver/kundeberegning.h"
@@ -147,16 +149,16 @@ void AddFrivillig(TKundeSession& s, const std::string& k, const std::string& v) 
 
 // Values the tool computes from the open customer (NAME/PERSON).
 std::optional<std::string> GetAfledt(TKundeSession& s, const std::string& name) {
-  const std::vector<std::string> p = Split(name, '/');
-  static const std::map<std::string, std::function<int32_t(TKundeSession&, int)>> m = {
+  static const std::map<std::string, std::function<int32_t(TKundeSession&, int)>, std::less<>> m = {
       {"LiableDays", [](TKundeSession& s, int p) { return CalcLiableDays(s.StamData().Rec, p); }},
       {"LiableMonths", [](TKundeSession& s, int p) { return CalcLiableMonths(s.BerParam(), s.StamData().Rec, p); }},
       {"ChurchMemberDays", [](TKundeSession& s, int p) { return CalcChurchMemberDays(s.StamData().Rec, p); }},
       {"Alder3112", [](TKundeSession& s, int p) { return s.BerParam().Alder3112[p - 1]; }},
       {"Pensionsalder", [](TKundeSession& s, int p) { return s.BerParam().Pensionsalder[p - 1]; }},
   };
-  auto it = m.find(p[0]);
+  auto it = m.find(std::string_view(name).substr(0, name.find('/')));
   if (it == m.end()) return std::nullopt;
+  const std::vector<std::string> p = Split(name, '/');
   if (p.size() != 2) throw EKvcalc(p[0] + " kræver /PERSON");
   return std::to_string(it->second(s, static_cast<int>(ParseInt(p[1], 1, 2))));
 }
@@ -531,8 +533,11 @@ TArgs Parse(const std::vector<std::string>& args) {
 
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
-  const fs::path path = fs::absolute(a.File);
-  CheckKundeFilNavn(path.string(), a.New);
+  // The run's settings as they stand at its first read, at one look at the store.
+  const TRegStoreReadScope settings;
+  // (an absolute name is taken as it stands, as std::filesystem::absolute takes it)
+  const std::string path = a.File[0] == '/' ? a.File : fs::absolute(a.File).string();
+  CheckKundeFilNavn(path, a.New);
 
   TPrvdLoaderScope loaders;
   RegisterAlleKundeLoaders();
