@@ -114,9 +114,15 @@ public:
     return s;
   }
   static double Af(const TSatsPar& s, double beloeb) { return Del(s.Basis, beloeb, 3) + Del(s.Tillaeg, beloeb, 3); }
-  // One part of an amount at a rate: rounded by the rule from at least 0.
-  static double Del(double sats, double beloeb, uint8_t regel);
+  // One part of an amount at a rate: rounded by the rule from at least 0. Most amounts are 0, and
+  // any part of 0 (or at a rate of 0) is +0 whatever the rule, so those skip the product.
+  static double Del(double sats, double beloeb, uint8_t regel) {
+    if (beloeb == 0 || sats == 0) return 0.0;
+    return DelAfBeloeb(sats, beloeb, regel);
+  }
 
 private:
+  static double DelAfBeloeb(double sats, double beloeb, uint8_t regel);
+
   IStamTjenester& T;
 };
