@@ -76,8 +76,8 @@ void TZediBeregning::HarBegrIndkomst(uint8_t (&flag)[2]) {
     if (!Stamdata.FBegrSkpl) v = 1;
     else if (Tjenester->HarDelaarsDage(p) && !Stamdata.BegrDelAarOmregning[p - 1]) v = 0;
     else
-      v = (f.Belob("0202").GetBel(p, 1) > 0 || f.Belob("6204").GetBel(p, 1) > 0 ||
-           f.Belob("1025").GetBel(p, 1) > 0) ? 1 : 0;
+      v = (f.Belob(TBelobFelt("0202").Ofs).GetBel(p, 1) > 0 || f.Belob(TBelobFelt("6204").Ofs).GetBel(p, 1) > 0 ||
+           f.Belob(TBelobFelt("1025").Ofs).GetBel(p, 1) > 0) ? 1 : 0;
     flag[p - 1] = v;
   }
 }
@@ -231,7 +231,7 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
                              "0305", "0306", "0309", "0315", "0216", "0317"});
 
   if (st.Pgf48E[i]) {
-    const uint8_t andel = f.Bytes("0727").Value[i];
+    const uint8_t andel = f.Bytes(TByteFelt("0727").Ofs).Value[i];
     const double indk = F("5334", 1) + F("0335", 1) + F("7336", 1);
     const uint8_t aarIndeks = GetAarIndex(aar);
     if (andel == 0) {

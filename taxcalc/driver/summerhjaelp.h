@@ -38,6 +38,12 @@ private:
   }
 };
 
+// A date field's place.
+struct TDatoFelt {
+  uint32_t Ofs;
+  consteval TDatoFelt(const char* nr) : Ofs(TBelobFelt::Sted(nr, TFeltArt::Dato)) {}
+};
+
 // One person and column of the tax record (fields) and of the sums record (blocks).
 class TSlot {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/sums/bundfradrag.h"
@@ -40,7 +41,7 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
   const TSum1Rec& sum1 = b.Kunde.Sum1();
   TFremfoertUnderskud& u = b.FremfoertUnderskud;
   const int a = art - 1;
-  auto felt = [&](const char* nr, int p) { return f.Belob(nr).GetBel(p, 1); };
+  auto felt = [&](TBelobFelt nr, int p) { return f.Belob(nr.Ofs).GetBel(p, 1); };
   auto blok = [&](int n, int p) { return sum1.Blok(n).GetBel(p, 1); };
 
   for (int p = 1; p <= 2; ++p) {
