@@ -94,6 +94,14 @@ const TRegelCase kRegler[] = {
     {"SignPerson2IgnoredWhenSingle", [](TKontrolKunde& k) { k.Set("1201", 2, 1, -5); }, Fortegn(0), 0},
     {"SignKeyOfTheSecondKindOf204", [](TKontrolKunde& k) { k.Set("7204", 1, 1, -1); }, Fortegn(12), 50204, 1, 1,
      "Begrænset skattepligt"},
+    {"SignLastFieldOfPerson2Column2", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Set("0339", 2, 2, -1);
+     }, Fortegn(0), 50339, 2, 2, "Forskerindkomst", "Beløbet i felt  339 må ikke være negativt."},
+    {"SignFirstNegativeOfACellBySectionOrder", [](TKontrolKunde& k) {
+       k.Set("0339", 1, 1, -1);
+       k.Set("0247", 1, 1, -1);
+     }, Fortegn(0), 50247, 1, 1, "Kapitalindkomst"},
 
     // The losses name the form's numbers; the remark's row is the field tested.
     {"SignLoss454NamesField470", [](TKontrolKunde& k) { k.Set("0454", 1, 1, -1); }, Fortegn(9), 50470, 1, 1,
