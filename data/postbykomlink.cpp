@@ -9,6 +9,7 @@
 #include <fstream>
 #include <locale>
 #include <sstream>
+#include <typeinfo>
 
 #include <pugixml.hpp>
 
@@ -234,7 +235,9 @@ const T* FindSorted(const TSortedObjList& list, Cmp cmp) {
   int32_t lo = 0, hi = list.GetCount() - 1;
   while (hi >= lo) {
     const int32_t mid = (lo + hi) / 2;
-    const T* item = As<T>(list.GetItem(mid));
+    const TObjBase* obj = list.GetItem(mid);
+    // The lists hold items of exactly T: that is told without the walk of a dynamic cast.
+    const T* item = typeid(*obj) == typeid(T) ? static_cast<const T*>(obj) : As<T>(obj);
     const int c = item ? cmp(*item) : 1;
     if (c < 0) hi = mid - 1;
     else if (c == 0) return item;
