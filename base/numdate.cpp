@@ -267,12 +267,20 @@ uint16_t StrToDateNum(std::string_view Text) {
 std::string FormatDMY(int Day, int Month, int Year, bool FullYear, std::string_view Separator) {
   const std::string_view sep = Separator.substr(0, 1);
   if (!IsValidDate(Day, Month, Year)) return Stars((FullYear ? 8 : 6) + 2 * sep.size());
-  std::string s = TwoDigits(Day);
-  s += sep;
-  s += TwoDigits(Month);
-  s += sep;
-  s += FullYear ? std::to_string(Year) : TwoDigits(Year % 100);
-  return s;
+  // A valid date's day and month are two digits and its year four: one buffer, one string.
+  char b[12];
+  char* p = b;
+  auto two = [&p](int v) {
+    *p++ = static_cast<char>('0' + v / 10);
+    *p++ = static_cast<char>('0' + v % 10);
+  };
+  two(Day);
+  if (!sep.empty()) *p++ = sep[0];
+  two(Month);
+  if (!sep.empty()) *p++ = sep[0];
+  if (FullYear) two(Year / 100);
+  two(Year % 100);
+  return std::string(b, p);
 }
 
 std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool FullYear) {
