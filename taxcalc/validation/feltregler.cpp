@@ -26,10 +26,14 @@ public:
       : D(d), S(sektion), Bem(bem), P(p), C(c), T(*d.Tabeller), Ai(d.AarIndeks()),
         Begr(d.Kontekst->BegrSkattepligt != 0), Forskud(d.BeregningsArt() == 2), Endelig(d.BeregningsArt() == 1) {}
 
+  // The title of the section checked last goes into the remark once, when the rules end: the one
+  // that failed, or the last that ran.
   bool Run() {
-    return Personlig() && Kapital() && Ligning() && Forskudt() && Virksomhed() && Udland() && Soemand() &&
-           Aktie() && Delaar() && SamletKapPension() && Underskud() && Begraenset() && Betalt() && Forsker() &&
-           Skattekort();
+    const bool ok = Personlig() && Kapital() && Ligning() && Forskudt() && Virksomhed() && Udland() && Soemand() &&
+                    Aktie() && Delaar() && SamletKapPension() && Underskud() && Begraenset() && Betalt() &&
+                    Forsker() && Skattekort();
+    if (Titel) Bem.SetTitle(Titel);
+    return ok;
   }
 
 private:
@@ -39,7 +43,7 @@ private:
   bool Koder(std::initializer_list<uint8_t> koder, const char* titel) {
     bool med = S == cSektionAlle;
     for (uint8_t k : koder) med = med || S == k;
-    if (med) Bem.SetTitle(titel);
+    if (med) Titel = titel;
     return med;
   }
   bool Fejl(uint16_t nr, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
@@ -351,6 +355,7 @@ private:
   const TKontrolTabeller& T;
   int Ai;
   bool Begr, Forskud, Endelig;
+  const char* Titel = nullptr;
 };
 
 }  // namespace

@@ -652,6 +652,28 @@ TEST_P(Regel, GivesItsRemark) {
 INSTANTIATE_TEST_SUITE_P(Kontrol, Regel, ::testing::ValuesIn(kRegler),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A check that passes leaves the title of the last section it ran.
+TEST(Regel, PassingLeavesTheTitleOfTheLastSectionRun) {
+  const struct {
+    const char* name;
+    Check check;
+    const char* title;
+  } cases[] = {
+      {"field rules, final computation", Regler(0), "Betalte skatter"},
+      {"field rules, one section", Regler(cSektionKapital), "Kapitalindkomst"},
+      {"field rules, a section without rules here", Regler(cSektionBetalt), "Betalte skatter"},
+      {"signs", Fortegn(0), "Forskerindkomst"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKontrolKunde k;
+    Gift(k);
+    TBemaerkning b;
+    EXPECT_TRUE(c.check(k, b));
+    EXPECT_EQ(b.Title, c.title);
+  }
+}
+
 // Spouses of an undivided estate on different schemes: person 2 counts as having a business by
 // any one of the 43 business-activity fields, in either module; the fields the sign check's
 // business section has beyond them do not count.
