@@ -43,8 +43,10 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
     const bool d = u && k.AfdoedPerson == p;
     const bool efterlevende = u && k.EfterlevendePerson == p;
     // The places found when the program is compiled: the summary is taken after every computation.
-    auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, kolonne); };
-    auto F1 = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, 1); };
+    // The person's cells, their person and column checked above: some ninety reads a person.
+    const int celle = i * 2 + (kolonne - 1), celle1 = i * 2;
+    auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).Celle[celle].Bel; };
+    auto F1 = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).Celle[celle1].Bel; };
     auto B = [&](int n) { return sum1.Blok(n).GetBel(p, kolonne); };
     double m[cSummerAntal] = {};
     auto sum = [&](int fra, int til) {
