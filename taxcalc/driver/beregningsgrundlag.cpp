@@ -174,8 +174,10 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   }
 
   // Places found when the program is compiled: every computation sets up each person.
-  auto F = [&](TBelobFelt nr, int kol) { return f.Belob(nr.Ofs).GetBel(person, kol); };
-  auto S = [&](int blok, int kol) { return sum.Blok(blok).GetBel(person, kol); };
+  // The person's cells of column 1 and 2 (the person checked above).
+  const int celle[3] = {0, i * 2, i * 2 + 1};
+  auto F = [&](TBelobFelt nr, int kol) { return f.Belob(nr.Ofs).Celle[celle[kol]].Bel; };
+  auto S = [&](int blok, int kol) { return sum.Blok(blok).Celle[celle[kol]].Bel; };
 
   // Column 2.
   g.PersonligIndkomst[s] = S(2, 2) - m.ModrPersIndkHelaar[i] - m.ModrReserveHelaar[i];
