@@ -147,6 +147,24 @@ const TFortegnSteder& FortegnSteder() {
   return steder;
 }
 
+// The same for all four cells of a section's fields at once.
+bool NogenNegativIFireCeller(const TFortegnSteder& steder, std::size_t si, const TIndRec& felter) {
+  if (steder.Ukendt[si]) return true;
+  const uint8_t* data = felter.Data + offsetof(TBelCelle, Bel);
+  bool negativ = false;
+  const int64_t* ofs = steder.Ofs.data();
+  for (std::size_t k = steder.Start[si], til = steder.Start[si + 1]; k < til; ++k) {
+    const uint8_t* q = data + ofs[k];
+    double a, b, c, e;
+    std::memcpy(&a, q, sizeof a);
+    std::memcpy(&b, q + sizeof(TBelCelle), sizeof b);
+    std::memcpy(&c, q + 2 * sizeof(TBelCelle), sizeof c);
+    std::memcpy(&e, q + 3 * sizeof(TBelCelle), sizeof e);
+    negativ |= (a < 0.0) | (b < 0.0) | (c < 0.0) | (e < 0.0);
+  }
+  return negativ;
+}
+
 }  // namespace
 
 bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
@@ -157,7 +175,26 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
   // The title of the section checked last goes into the remark once, when the check ends (each
   // title is converted as it is set).
   const char* titel = nullptr;
+  // Nearly every customer has no negative amount in any cell: one pass over the four cells of
+  // every field checked tells that, and only a customer with one has the cells walked in the
+  // remark's order.
+  const char* sidsteTitel = nullptr;
+  bool nogenNegativ = false;
+  {
+    std::size_t si = 0;
+    for (const TFortegnSektion& s : kSektioner) {
+      const std::size_t i = si++;
+      if (sektion != cSektionAlle && sektion != s.Kode) continue;
+      if (s.KunArt != 0 && art != s.KunArt) continue;
+      sidsteTitel = s.Titel;
+      nogenNegativ = nogenNegativ || NogenNegativIFireCeller(steder, i, *d.Felter);
+    }
+  }
   const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
+    if (!nogenNegativ) {
+      titel = sidsteTitel;
+      return true;
+    }
     const int celle = (p - 1) * 2 + (c - 1);  // the loop gives persons and columns 1 and 2 only
     std::size_t si = 0;
     for (const TFortegnSektion& s : kSektioner) {
