@@ -21,9 +21,11 @@ bool AfdoedISkiftetBo(const BeregningsKontekst& k, int p) {
 }  // namespace
 
 double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person) {
-  Summer s;
-  GetResultatBeloeb(b, s, par, 1);
-  return s[62][person];
+  // Member 62 is member 42 of the person's column 1: only the members it adds up are taken.
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+  double m[cSummerAntal] = {};
+  ResultatVirkMedlemmer(b, par, person, 1, m);
+  return m[42] + 0.0;
 }
 
 TFremfoertUnderskudTrin::TFremfoertUnderskudTrin(TSummerMedlem62 medlem62)
