@@ -52,8 +52,8 @@ public:
     CheckPersonKolonne(person, kolonne);
   }
 
-  // The slot's own cell, checked once when made: the sums read and write it over a thousand
-  // times a computation.
+  // The slot's own cell of a field and of a block, checked once when made: the sums read and
+  // write them over a thousand times a computation.
   double F(TBelobFelt f) const { return Felter.Belob(f.Ofs).Celle[I].Bel; }
   double F(TBelobFelt f, int kolonne) const { return Felter.Belob(f.Ofs).GetBel(P, kolonne); }
   void Set(TBelobFelt f, double v) { Felter.Belob(f.Ofs).Celle[I].Bel = v; }
@@ -61,9 +61,9 @@ public:
   TFeltCelle& Celle(TBelobFelt f) { return Felter.Belob(f.Ofs); }
   uint8_t Byte(TByteFelt f) const { return Felter.Bytes(f.Ofs).Value[P - 1]; }
 
-  double B(int blok) const { return Sum1.Blok(blok).GetBel(P, K); }
+  double B(int blok) const { return Sum1.Blok(blok).Celle[I].Bel; }
   double B(int blok, int kolonne) const { return Sum1.Blok(blok).GetBel(P, kolonne); }
-  void SetB(int blok, double v) { Sum1.Blok(blok).SetBel(P, K, v); }
+  void SetB(int blok, double v) { Sum1.Blok(blok).Celle[I].Bel = v; }
   void SetB(int blok, int kolonne, double v) { Sum1.Blok(blok).SetBel(P, kolonne, v); }
 
   TIndRec& Felter;
