@@ -59,7 +59,10 @@ private:
     return S.DodSkifte == 1 && (p == 1 ? (S.DodPerson == 2 || S.DodPerson == 4) : (S.DodPerson == 3 || S.DodPerson == 4));
   }
   bool Uskiftet(int p) const { return S.DodSkifte == 2 && S.DodPerson == (p == 1 ? 2 : 3); }
-  static bool IngenCpr(int32_t cpr) { return cpr == StrToCpr("0000000000"); }
+  static bool IngenCpr(int32_t cpr) {
+    static const int32_t ingen = StrToCpr("0000000000");  // read once: the check asks it every run
+    return cpr == ingen;
+  }
   uint16_t Start16() const {
     if (Start > 0xFFFF) throw ERangeError("Indkomstårets start passer ikke i 16 bit: " + std::to_string(Start));
     return static_cast<uint16_t>(Start);
