@@ -53,7 +53,8 @@ private:
     Bem.Title = Cp1252Truncate(titel, 20);
     Bem.Person = person;
   }
-  std::string StamTitel() const { return "Stamdata " + std::to_string(Year); }
+  // Made once: the rules of each group set it.
+  const std::string& StamTitel() const { return StamTitelTekst; }
   bool IIndkomstAar(uint32_t d) const { return d >= Start && d <= Slut; }
   bool Skiftet(int p) const {
     return S.DodSkifte == 1 && (p == 1 ? (S.DodPerson == 2 || S.DodPerson == 4) : (S.DodPerson == 3 || S.DodPerson == 4));
@@ -170,6 +171,7 @@ private:
   TBemaerkning& Bem;
   uint16_t Jan1, Dec31;
   uint32_t Start = 0, Slut = 0;
+  const std::string StamTitelTekst = "Stamdata " + std::to_string(Year);
 };
 
 }  // namespace
