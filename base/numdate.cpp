@@ -331,9 +331,8 @@ int CprBirthYear(std::string_view Text) {
   // A CPR text of digits, as every packed number gives (the ages of a computation read it some
   // seventy times): the digits taken as they stand, without the general reading below.
   if (Text.size() >= 10) {
-    bool cifre = true;
-    for (std::size_t i = 4; i < 10; ++i) cifre = cifre && Text[i] >= '0' && Text[i] <= '9';
-    if (cifre)
+    auto ciffer = [&Text](std::size_t i) { return static_cast<unsigned char>(Text[i] - '0') <= 9; };
+    if (ciffer(4) & ciffer(5) & ciffer(6) & ciffer(7) & ciffer(8) & ciffer(9))
       return CprCentury((Text[4] - '0') * 10 + (Text[5] - '0'), Text[6] - '0',
                         Text.substr(6, 4) == "0000");
   }
