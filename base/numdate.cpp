@@ -1,6 +1,7 @@
 // Money rounding, date numbers, CPR numbers, Danish number texts and location codes.
 #include "base/numdate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,14 +58,6 @@ bool IsLeap1900To2078(int year) {
 }
 
 std::string Stars(std::size_t n) { return std::string(n, '*'); }
-
-std::string TwoDigits(int v) {
-  // Days, months and short years without the formatter (the relief's texts take dozens a run).
-  if (v >= 0 && v <= 99) return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
-}
 
 void ParseDate(std::string_view text, int epoch, uint16_t& day, uint16_t& month, uint16_t& year,
                bool& ok) {
@@ -202,41 +195,25 @@ uint16_t EncodeDateNum(int Day, int Month, int Year) {
   return n;
 }
 
-namespace {
-
-// The day number of 1 January of every year a day number reaches (1900..2079, and 2080 as the
-// end), counted once: the computation and the printouts decode some hundred dates a run.
-struct TAarsStart {
-  int32_t Jan1[182];
-};
-
-const TAarsStart& AarsStart() {
-  static const TAarsStart t = [] {
-    TAarsStart a{};
-    for (int i = 0; i + 1 < 182; ++i) a.Jan1[i + 1] = a.Jan1[i] + (IsLeap1900To2078(1900 + i) ? 366 : 365);
-    return a;
-  }();
-  return t;
-}
-
-}  // namespace
-
 void DecodeDateNum(uint16_t DateNum, uint16_t& Day, uint16_t& Month, uint16_t& Year) {
-  static constexpr int kFoerMaaned[2][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-                                             {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
-  const TAarsStart& t = AarsStart();
+  // From 1 March 1900 the numbers run in four-year cycles of 1461 days, each ending on a leap day:
+  // 1900 was no leap year, and every fourth year from 1904 to the numbers' end (2079) is one.
+  // Counted from March, a month's first day follows from its index (the computation and the
+  // printouts decode some hundred dates a run).
   const int32_t dn = DateNum;
-  // Four years are 1461 days, so the estimate is the year or the one after.
-  int i = dn * 4 / 1461;
-  while (t.Jan1[i] > dn) --i;
-  while (t.Jan1[i + 1] <= dn) ++i;
-  const int aar = 1900 + i, dag = dn - t.Jan1[i];
-  const int(&foer)[13] = kFoerMaaned[IsLeap1900To2078(aar) ? 1 : 0];
-  int m = dag / 31;
-  while (foer[m + 1] <= dag) ++m;
-  Day = static_cast<uint16_t>(dag - foer[m] + 1);
-  Month = static_cast<uint16_t>(m + 1);
-  Year = static_cast<uint16_t>(aar);
+  if (dn < 59) {  // January and February 1900
+    Year = 1900;
+    Month = dn < 31 ? 1 : 2;
+    Day = static_cast<uint16_t>(dn < 31 ? dn + 1 : dn - 30);
+    return;
+  }
+  const int32_t t = dn - 59, cyklus = t / 1461, r = t % 1461;
+  const int32_t i = std::min(r / 365, 3);  // the cycle's leap day is day 365 of its fourth year
+  const int32_t dag = r - 365 * i;          // 0 is 1 March
+  const int32_t m = (5 * dag + 2) / 153;    // 0 is March, 11 February
+  Day = static_cast<uint16_t>(dag - (153 * m + 2) / 5 + 1);
+  Month = static_cast<uint16_t>(m < 10 ? m + 3 : m - 9);
+  Year = static_cast<uint16_t>(1900 + 4 * cyklus + i + (m >= 10 ? 1 : 0));
 }
 
 bool IsValidDate(int Day, int Month, int Year) {
@@ -267,12 +244,20 @@ uint16_t StrToDateNum(std::string_view Text) {
 std::string FormatDMY(int Day, int Month, int Year, bool FullYear, std::string_view Separator) {
   const std::string_view sep = Separator.substr(0, 1);
   if (!IsValidDate(Day, Month, Year)) return Stars((FullYear ? 8 : 6) + 2 * sep.size());
-  std::string s = TwoDigits(Day);
-  s += sep;
-  s += TwoDigits(Month);
-  s += sep;
-  s += FullYear ? std::to_string(Year) : TwoDigits(Year % 100);
-  return s;
+  // A valid date's day and month are two digits and its year four: one buffer, one string.
+  char b[12];
+  char* p = b;
+  auto two = [&p](int v) {
+    *p++ = static_cast<char>('0' + v / 10);
+    *p++ = static_cast<char>('0' + v % 10);
+  };
+  two(Day);
+  if (!sep.empty()) *p++ = sep[0];
+  two(Month);
+  if (!sep.empty()) *p++ = sep[0];
+  if (FullYear) two(Year / 100);
+  two(Year % 100);
+  return std::string(b, p);
 }
 
 std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool FullYear) {
@@ -346,9 +331,8 @@ int CprBirthYear(std::string_view Text) {
   // A CPR text of digits, as every packed number gives (the ages of a computation read it some
   // seventy times): the digits taken as they stand, without the general reading below.
   if (Text.size() >= 10) {
-    bool cifre = true;
-    for (std::size_t i = 4; i < 10; ++i) cifre = cifre && Text[i] >= '0' && Text[i] <= '9';
-    if (cifre)
+    auto ciffer = [&Text](std::size_t i) { return static_cast<unsigned char>(Text[i] - '0') <= 9; };
+    if (ciffer(4) & ciffer(5) & ciffer(6) & ciffer(7) & ciffer(8) & ciffer(9))
       return CprCentury((Text[4] - '0') * 10 + (Text[5] - '0'), Text[6] - '0',
                         Text.substr(6, 4) == "0000");
   }

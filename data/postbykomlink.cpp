@@ -9,6 +9,7 @@
 #include <fstream>
 #include <locale>
 #include <sstream>
+#include <typeinfo>
 
 #include <pugixml.hpp>
 
@@ -223,6 +224,26 @@ std::string AsUtf8(std::string bytes) {
 template <class T>
 const T* As(const TObjBase* obj) {
   return dynamic_cast<const T*>(obj);
+}
+
+// The list's halving search (TSortedObjList::Find) with the key given as its comparison with an
+// item (below 0: the key is less; 0: equal), so no key object is made: a municipality's key
+// carried a rate list of its own, made and freed at every lookup of a computation. An item of
+// another kind is neither less nor equal, as the key's own comparisons have it.
+template <class T, class Cmp>
+const T* FindSorted(const TSortedObjList& list, Cmp cmp) {
+  int32_t lo = 0, hi = list.GetCount() - 1;
+  while (hi >= lo) {
+    const int32_t mid = (lo + hi) / 2;
+    const TObjBase* obj = list.GetItem(mid);
+    // The lists hold items of exactly T: that is told without the walk of a dynamic cast.
+    const T* item = typeid(*obj) == typeid(T) ? static_cast<const T*>(obj) : As<T>(obj);
+    const int c = item ? cmp(*item) : 1;
+    if (c < 0) hi = mid - 1;
+    else if (c == 0) return item;
+    else lo = mid + 1;
+  }
+  return nullptr;
 }
 
 std::string XMLNotFound(const char* routine, const std::string& name) {
@@ -451,15 +472,14 @@ void TPostByKomLink::FillControls() {
 }
 
 const TKomObj* TPostByKomLink::FindKomNr(uint16_t komNr) const {
-  const TKomObj key(TListSortType::lstNo, "", komNr);
-  const int32_t at = KomNrList->IndexOfEqual(&key);
-  return at < 0 ? nullptr : static_cast<const TKomObj*>(KomNrList->GetItem(at));
+  return FindSorted<TKomObj>(*KomNrList,
+                             [komNr](const TKomObj& k) { return komNr < k.KomNr ? -1 : komNr == k.KomNr ? 0 : 1; });
 }
 
 const TKomObj* TPostByKomLink::FindKomNavn(const std::string& komNavn) const {
-  const TKomObj key(TListSortType::lstName, komNavn, 0);
-  const int32_t at = KomNavnList->IndexOfEqual(&key);
-  return at < 0 ? nullptr : static_cast<const TKomObj*>(KomNavnList->GetItem(at));
+  // Trimmed, as a key's name is.
+  const std::string navn = TrimBlanks(komNavn);
+  return FindSorted<TKomObj>(*KomNavnList, [&navn](const TKomObj& k) { return CompareTextDa(navn, k.KomNavn); });
 }
 
 std::string TPostByKomLink::GetByNavn(uint16_t postNr) const {
@@ -503,9 +523,12 @@ const TSatserObj* TPostByKomLink::LookupSatser(uint16_t komNr, uint16_t aar, boo
     }
     const TKomObj* kom = FindKomNr(komNr);
     if (!kom) return nullptr;
-    const TSatserObj key(kom->ReplacedIn(AppYear) ? kom->NytNr : komNr, aar);
-    const int32_t at = kom->Satser->IndexOfEqual(&key);
-    if (at >= 0) return static_cast<const TSatserObj*>(kom->Satser->GetItem(at));
+    const uint16_t nr = kom->ReplacedIn(AppYear) ? kom->NytNr : komNr;
+    if (const TSatserObj* s = FindSorted<TSatserObj>(*kom->Satser, [nr, aar](const TSatserObj& o) {
+          if (nr != o.KomNr) return nr < o.KomNr ? -1 : 1;
+          return aar < o.Aar ? -1 : aar == o.Aar ? 0 : 1;
+        }))
+      return s;
   }
 }
 

@@ -55,7 +55,24 @@ bool Bevares(const char* nr) {
 // kept ones, and the spare places after a field by the kind of the field before them.
 struct TNulstilPladser {
   std::vector<uint32_t> Beloeb, Bytes, Datoer;
+  // The same places for both persons and columns at once, as runs of adjoining bytes: most
+  // places lie next to each other in the field map.
+  struct TOmraade {
+    uint32_t Ofs, Bytes;
+  };
+  std::vector<TOmraade> Omraader;
 };
+
+// The runs of adjoining places of one size, added to those already found. A run stays below 1 KB:
+// the C library clears a longer one by a string instruction, which is no faster here and which
+// an instruction count takes byte by byte.
+void TilfoejOmraader(std::vector<TNulstilPladser::TOmraade>& r, const std::vector<uint32_t>& pladser, uint32_t str) {
+  constexpr uint32_t cMaxBytes = 1024;
+  for (const uint32_t ofs : pladser) {
+    if (!r.empty() && r.back().Ofs + r.back().Bytes == ofs && r.back().Bytes + str <= cMaxBytes) r.back().Bytes += str;
+    else r.push_back({ofs, str});
+  }
+}
 
 const TNulstilPladser& NulstilPladser() {
   static const TNulstilPladser pladser = [] {
@@ -86,6 +103,10 @@ const TNulstilPladser& NulstilPladser() {
           break;
       }
     }
+    // Cleared in the order the places are listed, so a place listed twice is cleared twice.
+    TilfoejOmraader(n.Omraader, n.Beloeb, sizeof(TFeltCelle));
+    TilfoejOmraader(n.Omraader, n.Bytes, sizeof(TBytePlads));
+    TilfoejOmraader(n.Omraader, n.Datoer, sizeof(TDatoPlads));
     return n;
   }();
   return pladser;
@@ -125,9 +146,10 @@ void SetPersonStartVaerdier(int p, bool takeBeregningstype, TIndRec& recInd, uin
 // leave the record (every open and every new customer resets all four).
 void ClearAllePersonFelter(bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
   const TNulstilPladser& n = NulstilPladser();
-  for (const uint32_t ofs : n.Beloeb) std::memset(&recInd.Belob(ofs), 0, sizeof(TFeltCelle));
-  for (const uint32_t ofs : n.Bytes) recInd.Bytes(ofs) = TBytePlads{};
-  for (const uint32_t ofs : n.Datoer) recInd.Dato(ofs) = TDatoPlads{};
+  for (const TNulstilPladser::TOmraade& o : n.Omraader) {
+    KV_REQUIRE(o.Ofs + o.Bytes <= sizeof recInd.Data, "place outside RecInd");
+    std::memset(recInd.Data + o.Ofs, 0, o.Bytes);
+  }
   for (int p = 0; p < 2; ++p) SetPersonStartVaerdier(p, takeBeregningstype, recInd, programType);
 }
 

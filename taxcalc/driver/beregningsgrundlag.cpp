@@ -2,7 +2,10 @@
 #include "taxcalc/driver/beregningsgrundlag.h"
 #include "base/unaligned.h"
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "base/exception.h"
 #include "base/numdate.h"
@@ -26,6 +29,40 @@ TBelCelle& TZediBeregning::SlotPulje(int blok, int slot) {
   return Kunde.Sum1().Blok(blok).At(person, 1);
 }
 
+namespace {
+
+// The Doubles from PersonligIndkomst to ForskerIndk33, all pairs of slot 1 then slot 2, but the
+// three places of other kinds among them: each pair's place, found once by a walk of the layout.
+struct TRydPladser {
+  uint16_t Ofs[80];
+  int Antal = 0;
+};
+
+const TRydPladser& RydPladser() {
+  static const TRydPladser r = [] {
+    TRydPladser t;
+    const std::size_t fra = offsetof(BeregningsGrundlag, PersonligIndkomst);
+    const std::size_t til = offsetof(BeregningsGrundlag, ForskerIndk33) + sizeof(BeregningsGrundlag::ForskerIndk33);
+    for (std::size_t p = fra; p < til;) {
+      if (p == offsetof(BeregningsGrundlag, Maaneder) || p == offsetof(BeregningsGrundlag, KirkeDage)) {
+        p += 8;
+        continue;
+      }
+      if (p == offsetof(BeregningsGrundlag, DelaarSkattepligtig)) {
+        p += 2;
+        continue;
+      }
+      KV_REQUIRE(t.Antal < static_cast<int>(std::size(t.Ofs)), "more pairs than places");
+      t.Ofs[t.Antal++] = static_cast<uint16_t>(p);
+      p += 16;
+    }
+    return t;
+  }();
+  return r;
+}
+
+}  // namespace
+
 void TZediBeregning::ClearPersonBeregning(uint8_t slot, bool all) {
   const int s = SlotIdx(slot);
   BeregningsGrundlag& g = Grundlag;
@@ -44,21 +81,10 @@ void TZediBeregning::ClearPersonBeregning(uint8_t slot, bool all) {
                      g.AktieIndkReserve2[s], g.AktieIndkEfterFradrag[s]};
   const int32_t maaneder = g.Maaneder[s];
   const uint8_t delaar = g.DelaarSkattepligtig[s];
-  uint8_t* fra = reinterpret_cast<uint8_t*>(&g.PersonligIndkomst);
-  uint8_t* til = reinterpret_cast<uint8_t*>(&g.ForskerIndk33) + sizeof g.ForskerIndk33;
-  // Every pair in the range is slot 1 then slot 2; only this slot's half is cleared.
-  for (uint8_t* p = fra; p < til;) {
-    if (p == reinterpret_cast<uint8_t*>(&g.Maaneder) || p == reinterpret_cast<uint8_t*>(&g.KirkeDage)) {
-      p += 8;
-      continue;
-    }
-    if (p == reinterpret_cast<uint8_t*>(&g.DelaarSkattepligtig)) {
-      p += 2;
-      continue;
-    }
-    std::memset(p + 8 * s, 0, 8);
-    p += 16;
-  }
+  // Only this slot's half of each pair is cleared.
+  uint8_t* const base = reinterpret_cast<uint8_t*>(&g) + 8 * s;
+  const TRydPladser& ryd = RydPladser();
+  for (int k = 0; k < ryd.Antal; ++k) std::memset(base + ryd.Ofs[k], 0, 8);
   g.Maaneder[s] = maaneder;
   g.DelaarSkattepligtig[s] = delaar;
   g.KirkeDage[s] = 0;
@@ -76,8 +102,8 @@ void TZediBeregning::HarBegrIndkomst(uint8_t (&flag)[2]) {
     if (!Stamdata.FBegrSkpl) v = 1;
     else if (Tjenester->HarDelaarsDage(p) && !Stamdata.BegrDelAarOmregning[p - 1]) v = 0;
     else
-      v = (f.Belob("0202").GetBel(p, 1) > 0 || f.Belob("6204").GetBel(p, 1) > 0 ||
-           f.Belob("1025").GetBel(p, 1) > 0) ? 1 : 0;
+      v = (f.Belob(TBelobFelt("0202").Ofs).GetBel(p, 1) > 0 || f.Belob(TBelobFelt("6204").Ofs).GetBel(p, 1) > 0 ||
+           f.Belob(TBelobFelt("1025").Ofs).GetBel(p, 1) > 0) ? 1 : 0;
     flag[p - 1] = v;
   }
 }
@@ -87,7 +113,11 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   const int s = SlotIdx(slot);
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
   const int i = person - 1;
-  const std::string yy = FormatIntWidth(aar % 100 + 100, 3).substr(1);
+  // The year's last two digits, and the texts of its first and last day ("ddmmyy").
+  const char yy[2] = {static_cast<char>('0' + aar % 100 / 10), static_cast<char>('0' + aar % 10)};
+  const char foersteTekst[6] = {'0', '1', '0', '1', yy[0], yy[1]};
+  const char sidsteTekst[6] = {'3', '1', '1', '2', yy[0], yy[1]};
+  const std::string_view foerste(foersteTekst, 6), sidste(sidsteTekst, 6);
   BeregningsGrundlag& g = Grundlag;
   const TStamdataRec& st = Stamdata;
   TIndRec& f = Kunde.Kunde().RecInd;
@@ -115,14 +145,15 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   }
 
   const std::string kirkeDato = DateNumToStr(st.IndUdMeldtDato[i], "", false);
+  // The texts are digits or stars: their bytes are their Windows-1252 bytes.
   if (st.Medlem[i]) {
-    g.KirkeStartTekst[s].Set(kirkeDato);
-    g.KirkeSlutTekst[s].Set("3112" + yy);
+    g.KirkeStartTekst[s].SetBytes(kirkeDato);
+    g.KirkeSlutTekst[s].SetBytes(sidste);
     g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
   } else {
-    g.KirkeSlutTekst[s].Set(kirkeDato);
-    g.KirkeStartTekst[s].Set("0101" + yy);
-    if (kirkeDato != "0101" + yy) g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
+    g.KirkeSlutTekst[s].SetBytes(kirkeDato);
+    g.KirkeStartTekst[s].SetBytes(foerste);
+    if (kirkeDato != foerste) g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
   }
   // A membership with no day inside the income year (ended before it, begun after it) pays no
   // church tax.
@@ -143,8 +174,10 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   }
 
   // Places found when the program is compiled: every computation sets up each person.
-  auto F = [&](TBelobFelt nr, int kol) { return f.Belob(nr.Ofs).GetBel(person, kol); };
-  auto S = [&](int blok, int kol) { return sum.Blok(blok).GetBel(person, kol); };
+  // The person's cells of column 1 and 2 (the person checked above).
+  const int celle[3] = {0, i * 2, i * 2 + 1};
+  auto F = [&](TBelobFelt nr, int kol) { return f.Belob(nr.Ofs).Celle[celle[kol]].Bel; };
+  auto S = [&](int blok, int kol) { return sum.Blok(blok).Celle[celle[kol]].Bel; };
 
   // Column 2.
   g.PersonligIndkomst[s] = S(2, 2) - m.ModrPersIndkHelaar[i] - m.ModrReserveHelaar[i];
@@ -231,7 +264,7 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
                              "0305", "0306", "0309", "0315", "0216", "0317"});
 
   if (st.Pgf48E[i]) {
-    const uint8_t andel = f.Bytes("0727").Value[i];
+    const uint8_t andel = f.Bytes(TByteFelt("0727").Ofs).Value[i];
     const double indk = F("5334", 1) + F("0335", 1) + F("7336", 1);
     const uint8_t aarIndeks = GetAarIndex(aar);
     if (andel == 0) {

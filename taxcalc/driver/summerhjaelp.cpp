@@ -5,7 +5,7 @@
 
 #include "base/numdate.h"
 
-double TBidragsBeregner::Del(double sats, double beloeb, uint8_t regel) {
+double TBidragsBeregner::DelAfBeloeb(double sats, double beloeb, uint8_t regel) {
   const long double x = static_cast<long double>(sats) * beloeb;
   return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
 }

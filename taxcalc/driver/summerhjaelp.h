@@ -38,6 +38,12 @@ private:
   }
 };
 
+// A date field's place.
+struct TDatoFelt {
+  uint32_t Ofs;
+  consteval TDatoFelt(const char* nr) : Ofs(TBelobFelt::Sted(nr, TFeltArt::Dato)) {}
+};
+
 // One person and column of the tax record (fields) and of the sums record (blocks).
 class TSlot {
 public:
@@ -46,8 +52,8 @@ public:
     CheckPersonKolonne(person, kolonne);
   }
 
-  // The slot's own cell, checked once when made: the sums read and write it over a thousand
-  // times a computation.
+  // The slot's own cell of a field and of a block, checked once when made: the sums read and
+  // write them over a thousand times a computation.
   double F(TBelobFelt f) const { return Felter.Belob(f.Ofs).Celle[I].Bel; }
   double F(TBelobFelt f, int kolonne) const { return Felter.Belob(f.Ofs).GetBel(P, kolonne); }
   void Set(TBelobFelt f, double v) { Felter.Belob(f.Ofs).Celle[I].Bel = v; }
@@ -55,9 +61,9 @@ public:
   TFeltCelle& Celle(TBelobFelt f) { return Felter.Belob(f.Ofs); }
   uint8_t Byte(TByteFelt f) const { return Felter.Bytes(f.Ofs).Value[P - 1]; }
 
-  double B(int blok) const { return Sum1.Blok(blok).GetBel(P, K); }
+  double B(int blok) const { return Sum1.Blok(blok).Celle[I].Bel; }
   double B(int blok, int kolonne) const { return Sum1.Blok(blok).GetBel(P, kolonne); }
-  void SetB(int blok, double v) { Sum1.Blok(blok).SetBel(P, K, v); }
+  void SetB(int blok, double v) { Sum1.Blok(blok).Celle[I].Bel = v; }
   void SetB(int blok, int kolonne, double v) { Sum1.Blok(blok).SetBel(P, kolonne, v); }
 
   TIndRec& Felter;
@@ -114,9 +120,15 @@ public:
     return s;
   }
   static double Af(const TSatsPar& s, double beloeb) { return Del(s.Basis, beloeb, 3) + Del(s.Tillaeg, beloeb, 3); }
-  // One part of an amount at a rate: rounded by the rule from at least 0.
-  static double Del(double sats, double beloeb, uint8_t regel);
+  // One part of an amount at a rate: rounded by the rule from at least 0. Most amounts are 0, and
+  // any part of 0 (or at a rate of 0) is +0 whatever the rule, so those skip the product.
+  static double Del(double sats, double beloeb, uint8_t regel) {
+    if (beloeb == 0 || sats == 0) return 0.0;
+    return DelAfBeloeb(sats, beloeb, regel);
+  }
 
 private:
+  static double DelAfBeloeb(double sats, double beloeb, uint8_t regel);
+
   IStamTjenester& T;
 };

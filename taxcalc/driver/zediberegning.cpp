@@ -9,6 +9,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "taxcalc/driver/kundetjenester.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/kernel/resultatoverfoersel.h"
 #include "taxcalc/kernel/zeditrin.h"
 #include "taxcalc/results/uskiftetbo.h"
@@ -178,7 +179,7 @@ void TZediBeregning::InitAldersTabel() {
 }
 
 void TZediBeregning::BegraensDelaarDatoer() {
-  TDatoPlads& d = Kunde.Kunde().RecInd.Dato("0366");
+  TDatoPlads& d = Kunde.Kunde().RecInd.Dato(TDatoFelt("0366").Ofs);
   for (int i = 0; i < 2; ++i) {
     // By value: std::min and std::max take references, and the places lie unaligned.
     const uint16_t dato = d.Value[i], start = Stamdata.SkplStart[i], slut = Stamdata.SkplSlut[i];
@@ -335,7 +336,7 @@ int32_t TZediBeregning::ComputeZediBeregning(int32_t trialPerson, uint8_t trialK
 
   GemZediTrin4(ResultatFoerBo, andel);                                         // 15
   GemZediTrin4(BResult, andel);
-  if (VirkDataFlag() > 0 && Kunde.Kunde().RecInd.Bytes("2901").Value[0] == 1 && k.Sambeskattet)
+  if (VirkDataFlag() > 0 && Kunde.Kunde().RecInd.Bytes(TByteFelt("2901").Ofs).Value[0] == 1 && k.Sambeskattet)
     Trin.FaellesVirk->BeregnFaellesVirk(*this, andel);                         // 16
   GemZediTrin5(ResultatFoerPeriode, andel);                                    // 17
   GemZediTrin5(ResultatFoerBo, andel);
@@ -405,7 +406,7 @@ void TZediBeregning::BeregnCFCZedi(TResultatPar& res) {
 void TZediBeregning::BeregnEndeligUdbytteskat(int person, double& endeligZediUdbytte, uint16_t aar) {
   Idx(person);
   TIndRec& f = Kunde.Kunde().RecInd;
-  endeligZediUdbytte = EndeligUdbytteskat(f.Belob("0559").GetBel(person, 1), f.Belob("0754").GetBel(person, 1),
+  endeligZediUdbytte = EndeligUdbytteskat(f.Belob(TBelobFelt("0559").Ofs).GetBel(person, 1), f.Belob(TBelobFelt("0754").Ofs).GetBel(person, 1),
                                           Tabeller.EndeligUdbytteSats[GetAarIndex(aar)]);
 }
 

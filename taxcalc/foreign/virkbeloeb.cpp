@@ -179,11 +179,10 @@ void ClearVirkBeloeb(TKundeRec& kunde, TSum1Rec& sum1) {
     for (int n = 49; n <= 60; ++n) v.push_back(n);
     return v;
   }();
-  for (int p = 1; p <= 2; ++p) {
-    for (int c = 1; c <= 2; ++c) {
-      for (const TBelobFelt f : felter) kunde.RecInd.Belob(f.Ofs).SetBel(p, c, 0);
-      for (int n : summer) sum1.Sum(n).SetBel(p, c, 0);
-    }
-    kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = 0;
-  }
+  // The amounts of all four cells of each place; the words behind them stay.
+  for (const TBelobFelt f : felter)
+    for (TBelCelle& c : kunde.RecInd.Belob(f.Ofs).Celle) c.Bel = 0;
+  for (int n : summer)
+    for (TBelCelle& c : sum1.Sum(n).Celle) c.Bel = 0;
+  for (int p = 1; p <= 2; ++p) kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/sums/bundfradrag.h"
 
@@ -74,7 +75,7 @@ void NulstilNegativZediModregning(TZediBeregning& b) {
 TResterendeSkatter BeregnResterendeSkatter(TZediBeregning& b, int mode, const double (&felt0364)[2],
                                            const TResultatPar& bResult) {
   const ZediMellemregning& w = b.Mellemregning;
-  const bool medEjendom = b.Kunde.Kunde().RecInd.Bytes("2901").Value[0] == 1;
+  const bool medEjendom = b.Kunde.Kunde().RecInd.Bytes(TByteFelt("2901").Ofs).Value[0] == 1;
   TResterendeSkatter r;
   for (int i = 0; i < 2; ++i) {
     const PersonResultat& p = bResult[i + 1];

@@ -27,6 +27,13 @@ void Gem(TUnalignedPtr<double> trin, TUnalignedRef<double> sund, const PersonRes
   // Stage-array order, then health; the kinds of the shares.
   const double skat[6] = {r.Bundskat, r.Mellemskat, r.Topskat, r.KommZedi, r.KirkeZedi, r.Sundskat};
   constexpr int kArt[6] = {0, 3, 2, 4, 5, 1};
+  // Without a share of the person's (no business scheme) the spreading below changes nothing:
+  // each tax is then its own rounding, as without shares.
+  if (andel && person >= 1 && person <= 2) {
+    bool ingen = true;
+    for (const int art : kArt) ingen = ingen && andel->Andel[art][person - 1] == 0;
+    if (ingen) andel = nullptr;
+  }
   double efter[6];
   for (int n = 0; n < 6; ++n) efter[n] = RoundByRule(1, skat[n] - (andel ? andel->Get(kArt[n], person) : 0.0));
   if (andel) {

@@ -7,6 +7,7 @@
 #include "base/numdate.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/sums/sum1blokke.h"
 
@@ -238,7 +239,7 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
     pers.A60[i] = k.Alder3112[i] >= 60;
     pers.PA[i] = k.Alder3112[i] >= k.Pensionsalder[i];
     pers.PA1[i] = k.Alder3112[i] + 1 >= k.Pensionsalder[i];
-    auto felt = [&](const char* nr) { return static_cast<long double>(felter.Belob(nr).GetBel(p, 1)); };
+    auto felt = [&](TBelobFelt nr) { return static_cast<long double>(felter.Belob(nr.Ofs).GetBel(p, 1)); };
     auto blok = [&](int nr) { return static_cast<long double>(s.Sum1().Blok(nr).GetBel(p, 1)); };
     const long double f1 = felt("0501") + felt("0505") + blok(cBlokAktieTillaeg3) + blok(cBlokAktieTillaeg1);
     const long double f2 = felt("0310") + felt("0316") + blok(cBlokAktieTillaeg4);

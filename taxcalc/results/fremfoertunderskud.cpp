@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/sums/bundfradrag.h"
@@ -20,9 +21,11 @@ bool AfdoedISkiftetBo(const BeregningsKontekst& k, int p) {
 }  // namespace
 
 double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person) {
-  Summer s;
-  GetResultatBeloeb(b, s, par, 1);
-  return s[62][person];
+  // Member 62 is member 42 of the person's column 1: only the members it adds up are taken.
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+  double m[cSummerAntal] = {};
+  ResultatVirkMedlemmer(b, par, person, 1, m);
+  return m[42] + 0.0;
 }
 
 TFremfoertUnderskudTrin::TFremfoertUnderskudTrin(TSummerMedlem62 medlem62)
@@ -40,7 +43,7 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
   const TSum1Rec& sum1 = b.Kunde.Sum1();
   TFremfoertUnderskud& u = b.FremfoertUnderskud;
   const int a = art - 1;
-  auto felt = [&](const char* nr, int p) { return f.Belob(nr).GetBel(p, 1); };
+  auto felt = [&](TBelobFelt nr, int p) { return f.Belob(nr.Ofs).GetBel(p, 1); };
   auto blok = [&](int n, int p) { return sum1.Blok(n).GetBel(p, 1); };
 
   for (int p = 1; p <= 2; ++p) {

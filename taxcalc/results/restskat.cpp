@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 
 namespace {
@@ -18,13 +19,13 @@ void TRestskat::BeregnRestskat(TZediBeregning& b, TResultatPar& bResult) {
   const TSum1Rec& sum1 = b.Kunde.Sum1();
   const double tillaegSats = cProcenttillaegSats[b.BeregningAarIndeks];
   const double godtSats = cGodtgoerelseSats[b.BeregningAarIndeks];
-  const bool uden2901 = f.Bytes("2901").Value[0] == 2;
+  const bool uden2901 = f.Bytes(TByteFelt("2901").Ofs).Value[0] == 2;
 
   double zediGrundlag[2]{}, aktieLavBegr[2]{}, negOrdningZedi[2]{}, felt0364[2]{}, zediTotal[2]{},
       betaltIAlt[2]{}, negAktieZedi[2]{}, afregnes[2]{}, overskud[2]{}, renteGrundlag[2]{},
       procenttillaeg[2]{}, godtgoerelse[2]{}, felt0364Rest[2]{}, tilAegte[2]{}, fraAegte[2]{};
-  auto bel = [&](const char* nr, int p) { return f.Belob(nr).GetBel(p, 1); };
-  auto flag = [&](const char* nr, int p) { return f.Bytes(nr).Value[p - 1] != 0; };
+  auto bel = [&](TBelobFelt nr, int p) { return f.Belob(nr.Ofs).GetBel(p, 1); };
+  auto flag = [&](TByteFelt nr, int p) { return f.Bytes(nr.Ofs).Value[p - 1] != 0; };
 
   for (int p = 1; p <= 2; ++p) {  // 1
     const PersonResultat& r = bResult[p];
@@ -120,5 +121,5 @@ void TRestskat::BeregnRestskat(TZediBeregning& b, TResultatPar& bResult) {
     r.BruttoZediSmEfterModr = r.BruttoZediSmRest + r.ModrRestIAlt - r.ModrOverskud;
     r.NettoEfterModr = r.Netto - r.ModrRestMedTillaeg + r.ModrOverskud;
   }
-  for (int p = 1; p <= 2; ++p) f.Belob("1007").SetBel(p, 1, bResult[p].NegAktieZediRest);  // 11
+  for (int p = 1; p <= 2; ++p) f.Belob(TBelobFelt("1007").Ofs).SetBel(p, 1, bResult[p].NegAktieZediRest);  // 11
 }

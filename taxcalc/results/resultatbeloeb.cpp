@@ -25,6 +25,91 @@ TSummerPar& Summer::operator[](int nr) {
 
 const TSummerPar& Summer::operator[](int nr) const { return const_cast<Summer&>(*this)[nr]; }
 
+void ResultatVirkMedlemmer(TZediBeregning& b, const TResultatPar& par, int p, uint8_t kolonne,
+                           double (&m)[cSummerAntal]) {
+  CheckPersonKolonne(p, kolonne);
+  const BeregningsKontekst& k = b.Kontekst();
+  const TIndRec& f = b.Kunde.Kunde().RecInd;
+  const bool u = k.Doedsfald && k.UskiftetBo;
+  const int i = p - 1;
+  const TArbmRec& arbm = b.Arbm[i];
+  const double modrKapIndk = b.Modregning.ModrKapIndk[i];
+  const uint8_t ordning = f.Bytes(TByteFelt("0184").Ofs).Value[i];
+  const bool d = u && k.AfdoedPerson == p;
+  const bool efterlevende = u && k.EfterlevendePerson == p;
+  const int celle = i * 2 + (kolonne - 1);
+  auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).Celle[celle].Bel; };
+  auto sum = [&](int fra, int til) {
+    double x = 0;
+    for (int n = fra; n <= til; ++n) x += m[n];
+    return x;
+  };
+
+  // The deceased of an undivided estate pays the contribution on the business income up to the
+  // death like anyone else; the merged result holds it with the survivor, so the deceased's own
+  // figures are those from before the merge.
+  const PersonResultat& egen = d ? b.ResultatFoerBo[p] : par[p];
+  m[0] = F("2001");
+  if (!u || d) m[1] = egen.AMVirkDel + egen.AMVirkDel46 + egen.AMVirkDel236;
+  else if (efterlevende) m[1] = arbm.AMVirk + arbm.AMVirk46 + arbm.AMVirk236;
+  m[2] = F("0874");
+  if (!u || d) m[3] = egen.SaerVirkDel + egen.SaerVirkDel46 + egen.SaerVirkDel236;
+  else if (efterlevende) m[3] = arbm.PensVirk + arbm.PensVirk46 + arbm.PensVirk236;
+  m[4] = F("0221");
+  m[5] = -F("0435");
+  m[6] = -F("0473");
+  // The amounts that belong to the first business scheme; under any other they move to 43..47.
+  m[7] = F("0237");
+  m[8] = F("0246");
+  m[9] = F("0213");
+  m[10] = -F("0488");
+  m[11] = F("0296");
+  m[12] = F("0297");
+  if (ordning == 1) {
+    m[120] = F("0232");
+  } else {
+    m[43] = m[7];
+    m[44] = m[8];
+    m[45] = m[9];
+    m[46] = m[10];
+    m[47] = m[12];
+    m[7] = m[8] = m[9] = m[10] = m[12] = 0;
+  }
+  m[13] = m[0] + sum(6, 12) - m[1] - m[3];
+  // Capital return and the amounts moved into the scheme count only under the business tax
+  // scheme and the capital return scheme, as the computation takes them; under none (or PSL)
+  // it leaves them out, and so does the statement, whose total is the computation's.
+  const bool kapitalafkast = OrdningTagerOrdningsbeloeb(ordning);
+  m[14] = kapitalafkast ? -F("0432") : 0.0;
+  m[15] = kapitalafkast ? -F("0440") : 0.0;
+  m[16] = kapitalafkast ? -F("0434") : 0.0;
+  m[17] = kapitalafkast ? -F("0445") : 0.0;
+  m[18] = -F("0424");
+  m[20] = F("0280");
+  m[21] = F("0236");
+  m[22] = F("0257");
+  m[23] = F("0269");
+  m[24] = F("0270");
+  m[25] = F("0276");
+  m[26] = F("0277");
+  m[27] = F("0278");
+  m[28] = F("0292");
+  m[29] = -F("0415");
+  m[30] = -F("0418");
+  m[31] = -F("0291");
+  m[32] = -F("0289");
+  m[33] = F("0230");
+  m[34] = F("0241");
+  m[35] = F("0227");
+  m[36] = F("0226");
+  m[37] = F("0205");
+  m[38] = modrKapIndk;
+  m[39] = F("0220");
+  m[40] = F("0211");
+  m[41] = F("0209");
+  m[42] = sum(13, 18) + sum(20, 41) + m[120];
+}
+
 void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, uint8_t kolonne) {
   if (kolonne < 1 || kolonne > 2) throw ERangeError("Kolonne uden for 1..2: " + std::to_string(kolonne));
   s = Summer{};
@@ -37,14 +122,14 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
   for (int p = 1; p <= 2; ++p) {
     const int i = p - 1;
     const PersonResultat& r = par[p];
-    const TArbmRec& arbm = b.Arbm[i];
     const double modrKapIndk = b.Modregning.ModrKapIndk[i];
     const uint8_t ordning = f.Bytes(TByteFelt("0184").Ofs).Value[i];
     const bool d = u && k.AfdoedPerson == p;
-    const bool efterlevende = u && k.EfterlevendePerson == p;
     // The places found when the program is compiled: the summary is taken after every computation.
-    auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, kolonne); };
-    auto F1 = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, 1); };
+    // The person's cells, their person and column checked above: some ninety reads a person.
+    const int celle = i * 2 + (kolonne - 1), celle1 = i * 2;
+    auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).Celle[celle].Bel; };
+    auto F1 = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).Celle[celle1].Bel; };
     auto B = [&](int n) { return sum1.Blok(n).GetBel(p, kolonne); };
     double m[cSummerAntal] = {};
     auto sum = [&](int fra, int til) {
@@ -53,69 +138,7 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
       return x;
     };
 
-    // The deceased of an undivided estate pays the contribution on the business income up to the
-    // death like anyone else; the merged result holds it with the survivor, so the deceased's own
-    // figures are those from before the merge.
-    const PersonResultat& egen = d ? b.ResultatFoerBo[p] : r;
-    m[0] = F("2001");
-    if (!u || d) m[1] = egen.AMVirkDel + egen.AMVirkDel46 + egen.AMVirkDel236;
-    else if (efterlevende) m[1] = arbm.AMVirk + arbm.AMVirk46 + arbm.AMVirk236;
-    m[2] = F("0874");
-    if (!u || d) m[3] = egen.SaerVirkDel + egen.SaerVirkDel46 + egen.SaerVirkDel236;
-    else if (efterlevende) m[3] = arbm.PensVirk + arbm.PensVirk46 + arbm.PensVirk236;
-    m[4] = F("0221");
-    m[5] = -F("0435");
-    m[6] = -F("0473");
-    // The amounts that belong to the first business scheme; under any other they move to 43..47.
-    m[7] = F("0237");
-    m[8] = F("0246");
-    m[9] = F("0213");
-    m[10] = -F("0488");
-    m[11] = F("0296");
-    m[12] = F("0297");
-    if (ordning == 1) {
-      m[120] = F("0232");
-    } else {
-      m[43] = m[7];
-      m[44] = m[8];
-      m[45] = m[9];
-      m[46] = m[10];
-      m[47] = m[12];
-      m[7] = m[8] = m[9] = m[10] = m[12] = 0;
-    }
-    m[13] = m[0] + sum(6, 12) - m[1] - m[3];
-    // Capital return and the amounts moved into the scheme count only under the business tax
-    // scheme and the capital return scheme, as the computation takes them; under none (or PSL)
-    // it leaves them out, and so does the statement, whose total is the computation's.
-    const bool kapitalafkast = OrdningTagerOrdningsbeloeb(ordning);
-    m[14] = kapitalafkast ? -F("0432") : 0.0;
-    m[15] = kapitalafkast ? -F("0440") : 0.0;
-    m[16] = kapitalafkast ? -F("0434") : 0.0;
-    m[17] = kapitalafkast ? -F("0445") : 0.0;
-    m[18] = -F("0424");
-    m[20] = F("0280");
-    m[21] = F("0236");
-    m[22] = F("0257");
-    m[23] = F("0269");
-    m[24] = F("0270");
-    m[25] = F("0276");
-    m[26] = F("0277");
-    m[27] = F("0278");
-    m[28] = F("0292");
-    m[29] = -F("0415");
-    m[30] = -F("0418");
-    m[31] = -F("0291");
-    m[32] = -F("0289");
-    m[33] = F("0230");
-    m[34] = F("0241");
-    m[35] = F("0227");
-    m[36] = F("0226");
-    m[37] = F("0205");
-    m[38] = modrKapIndk;
-    m[39] = F("0220");
-    m[40] = F("0211");
-    m[41] = F("0209");
-    m[42] = sum(13, 18) + sum(20, 41) + m[120];
+    ResultatVirkMedlemmer(b, par, p, kolonne, m);  // 0 to 42 and 120
     m[48] = -m[14];
     m[49] = -F("0431");
     m[50] = B(45);

@@ -63,3 +63,9 @@ inline constexpr TAarTabel<0> RestskatGraense{
 // records) from the open customer's fields and sums, the pair and the computation's records, for
 // column 1 or 2 (anything else is a range error).
 void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, uint8_t kolonne);
+
+// Members 0 to 42 and 120 of person p's summary in column kolonne (the business amounts up to
+// their total, which member 62 repeats) into m, whose other members are left as they were; the
+// loss step reads member 62 alone. A person or column outside 1..2 is a range error.
+void ResultatVirkMedlemmer(TZediBeregning& b, const TResultatPar& par, int p, uint8_t kolonne,
+                           double (&m)[cSummerAntal]);

@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 
 namespace {
@@ -145,8 +146,8 @@ void TSkattekort::BeregnSkattekort(TZediBeregning& b, TResultatPar& bResult) {
   for (int q = 1; q <= antal; ++q) {
     const int i = Idx(q);
     PersonResultat& r = bResult[q];
-    auto bel = [&](const char* nr) { return static_cast<long double>(f.Belob(nr).GetBel(q, 1)); };
-    auto flag = [&](const char* nr) { return f.Bytes(nr).Value[i]; };
+    auto bel = [&](TBelobFelt nr) { return static_cast<long double>(f.Belob(nr.Ofs).GetBel(q, 1)); };
+    auto flag = [&](TByteFelt nr) { return f.Bytes(nr.Ofs).Value[i]; };
     r.TraekPct = r.TraekPctForhoejelse = r.DagFradr = r.UgeFradr = r.FjortenDagFradr = r.MdlFradr = 0;
     r.RestFradr = r.FriKort = r.BZediRate = r.BZediRater = r.VirkBZediRate = r.VirkBZediRater = 0;
     r.OverskydendeZedi = 0;
@@ -165,7 +166,7 @@ void TSkattekort::BeregnSkattekort(TZediBeregning& b, TResultatPar& bResult) {
       sats.SatsKirke[i] = s.Satser[i].KirkePct / 100;
     }
 
-    const std::string dato = DateNumToStr(f.Dato("0366").Value[i], "", false);  // 4
+    const std::string dato = DateNumToStr(f.Dato(TDatoFelt("0366").Ofs).Value[i], "", false);  // 4
     kort.D = DageTilSkplSlut(q, dato, s);
     kort.M = MaanederTilSkplSlut(q, dato, s);
 

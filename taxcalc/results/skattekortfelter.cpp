@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/results/skattekort.h"
 
 namespace {
@@ -22,11 +23,11 @@ class TGemteKortFelter {
 public:
   explicit TGemteKortFelter(TIndRec& f) : F(f) {
     for (int i = 0; i < 5; ++i) Beloeb[i] = F.Belob(cKortFelter[i]);
-    Dato = F.Dato("0366");
+    Dato = F.Dato(TDatoFelt("0366").Ofs);
   }
   ~TGemteKortFelter() {
     for (int i = 0; i < 5; ++i) F.Belob(cKortFelter[i]) = Beloeb[i];
-    F.Dato("0366") = Dato;
+    F.Dato(TDatoFelt("0366").Ofs) = Dato;
   }
   TGemteKortFelter(const TGemteKortFelter&) = delete;
   TGemteKortFelter& operator=(const TGemteKortFelter&) = delete;
@@ -45,7 +46,7 @@ bool BeregnSkattekortFraNytaar(TZediBeregning& b, TSkattekortTal (&tal)[2]) {
   for (const char* nr : cKortFelter)
     for (int p = 1; p <= 2; ++p)
       for (int c = 1; c <= 2; ++c) f.Belob(nr).SetBel(p, c, 0);
-  TDatoPlads& dato = f.Dato("0366");
+  TDatoPlads& dato = f.Dato(TDatoFelt("0366").Ofs);
   dato.Value[0] = dato.Value[1] = EncodeDateNum(1, 1, cBeregningsAar);
   b.RunZediBeregning(false);
   for (int p = 1; p <= 2; ++p) tal[p - 1] = KortTal(b.BResult[p]);
@@ -61,7 +62,7 @@ void UdfyldSkattekortFelter(TZediBeregning& b, int q) {
     int32_t dage[2];
     double bRater[2], virkRater[2];
     for (int p = 1; p <= 2; ++p) {
-      dage[p - 1] = DageTilSkplSlut(p, DateNumToStr(f.Dato("0366").Value[p - 1], "", false), b.Stamdata);
+      dage[p - 1] = DageTilSkplSlut(p, DateNumToStr(f.Dato(TDatoFelt("0366").Ofs).Value[p - 1], "", false), b.Stamdata);
       bRater[p - 1] = b.BResult[p].BZediRater;
       virkRater[p - 1] = b.BResult[p].VirkBZediRater;
     }

@@ -89,10 +89,10 @@ void CalcDagsatsBeloeb(const TAarTabeller& t, int aarIndeks, TKundeRec& kunde, I
   CheckPersonKolonne(person, kolonne);
   TIndRec& f = kunde.RecInd;
   const double dagsats = t.DagsatsAarsbeloeb[aarIndeks] / 365;
-  f.Belob("0450").SetBel(person, kolonne, dagsats * f.Belob("0717").GetBel(person, kolonne));
-  f.Belob("0453").SetBel(person, kolonne, dagsats * f.Belob("0741").GetBel(person, kolonne));
-  tjenester.CalcHelaarsBeloebPair("0450", f.Belob("0450"), person);
-  tjenester.CalcHelaarsBeloebPair("0453", f.Belob("0453"), person);
+  f.Belob(TBelobFelt("0450").Ofs).SetBel(person, kolonne, dagsats * f.Belob(TBelobFelt("0717").Ofs).GetBel(person, kolonne));
+  f.Belob(TBelobFelt("0453").Ofs).SetBel(person, kolonne, dagsats * f.Belob(TBelobFelt("0741").Ofs).GetBel(person, kolonne));
+  tjenester.CalcHelaarsBeloebPair("0450", f.Belob(TBelobFelt("0450").Ofs), person);
+  tjenester.CalcHelaarsBeloebPair("0453", f.Belob(TBelobFelt("0453").Ofs), person);
 }
 
 void SumKapitalForklaring(TKundeRec& kunde, int person) {

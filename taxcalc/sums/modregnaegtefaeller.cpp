@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/sums/sum1blokke.h"
 
@@ -42,12 +43,12 @@ public:
       KapitalHelaar[i] = s.Blok(cBlokKapitalIndkomst).GetBel(p, 2);
       const double b16 = s.Blok(cBlokVirkOverskud).GetBel(p, 1);
       const double b2 = s.Blok(cBlokPersonligIndkomst).GetBel(p, 1);
-      const double f0433 = f.Belob("0433").GetBel(p, 1);
+      const double f0433 = f.Belob(TBelobFelt("0433").Ofs).GetBel(p, 1);
       Underskud[i] = b16 <= 0 ? b16 : std::max(0.0, b16 - std::max(0.0, std::min(-b2, f0433)));
       HelaarsGrundlag[i] = Dage[i] < 365 ? s.Blok(cBlokVirkOverskud).GetBel(p, 2) : Underskud[i];
     }
     auto efterModr = [&](int p) {
-      const double v = s.Blok(cBlokPersonligIndkomst).GetBel(p, 1) + f.Belob("0433").GetBel(p, 1) -
+      const double v = s.Blok(cBlokPersonligIndkomst).GetBel(p, 1) + f.Belob(TBelobFelt("0433").Ofs).GetBel(p, 1) -
                        M.ModrPersIndk[p - 1];
       M.PersIndkEfterModr[p - 1] = std::max(0.0, RoundByRule(1, v));
     };

@@ -23,23 +23,30 @@ struct TNrFelt {
 class TFeltRegler {
 public:
   TFeltRegler(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, int p, int c)
-      : D(d), S(sektion), Bem(bem), P(p), C(c), T(*d.Tabeller), Ai(d.AarIndeks()),
-        Begr(d.Kontekst->BegrSkattepligt != 0), Forskud(d.BeregningsArt() == 2), Endelig(d.BeregningsArt() == 1) {}
+      : D(d), S(sektion), Bem(bem), P(p), C(c), I((p - 1) * 2 + (c - 1)), T(*d.Tabeller), Ai(d.AarIndeks()),
+        Begr(d.Kontekst->BegrSkattepligt != 0), Forskud(d.BeregningsArt() == 2), Endelig(d.BeregningsArt() == 1) {
+    CheckPersonKolonne(p, c);
+  }
 
+  // The title of the section checked last goes into the remark once, when the rules end: the one
+  // that failed, or the last that ran.
   bool Run() {
-    return Personlig() && Kapital() && Ligning() && Forskudt() && Virksomhed() && Udland() && Soemand() &&
-           Aktie() && Delaar() && SamletKapPension() && Underskud() && Begraenset() && Betalt() && Forsker() &&
-           Skattekort();
+    const bool ok = Personlig() && Kapital() && Ligning() && Forskudt() && Virksomhed() && Udland() && Soemand() &&
+                    Aktie() && Delaar() && SamletKapPension() && Underskud() && Begraenset() && Betalt() &&
+                    Forsker() && Skattekort();
+    if (Titel) Bem.SetTitle(Titel);
+    return ok;
   }
 
 private:
-  double V(TBelobFelt key) const { return D.Bel(key, P, C); }
+  // The cell of P and C (1 or 2 each, as the loop gives them): the rules read it some forty times.
+  double V(TBelobFelt key) const { return D.Felter->Belob(key.Ofs).Celle[I].Bel; }
   bool U(TBelobFelt key) const { return Udfyldt(V(key)); }
   double Sum1(int blok) const { return D.Sum1->Blok(blok).GetBel(P, C); }
   bool Koder(std::initializer_list<uint8_t> koder, const char* titel) {
     bool med = S == cSektionAlle;
     for (uint8_t k : koder) med = med || S == k;
-    if (med) Bem.SetTitle(titel);
+    if (med) Titel = titel;
     return med;
   }
   bool Fejl(uint16_t nr, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
@@ -347,10 +354,11 @@ private:
   const TKontrolData& D;
   uint8_t S;
   TBemaerkning& Bem;
-  int P, C;
+  int P, C, I;
   const TKontrolTabeller& T;
   int Ai;
   bool Begr, Forskud, Endelig;
+  const char* Titel = nullptr;
 };
 
 }  // namespace

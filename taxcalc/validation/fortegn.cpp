@@ -1,7 +1,10 @@
 // The sign checks of the tax record and of the business-accounts sheets.
 #include "taxcalc/validation/fortegn.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,20 +103,66 @@ bool CheckIkkeNegativ(uint16_t fieldNo, double value, TBemaerkning& bem) {
 namespace {
 
 // Each checked field's amount place in the tax record, found once (the check runs before every
-// computation, trial runs too); -1 where the key has none, which the lookup then reports.
-const std::vector<std::vector<int64_t>>& FortegnSteder() {
-  static const std::vector<std::vector<int64_t>> steder = [] {
-    std::vector<std::vector<int64_t>> r;
+// computation, trial runs too); -1 where the key has none, which the lookup then reports. The
+// sections' places lie one after another, section i's from Start[i] to Start[i + 1], so a check
+// of a person's column walks one array.
+struct TFortegnSteder {
+  std::vector<int64_t> Ofs;
+  std::vector<const TFortegnFelt*> Felt;
+  std::size_t Start[std::size(kSektioner) + 1] = {};
+  bool Ukendt[std::size(kSektioner)] = {};  // a key without a place: the section takes the full walk
+};
+
+// Whether any of a section's amounts in one cell is negative, read without a branch per field:
+// nearly every section has none, and only one that has is walked field by field for the remark.
+bool NogenNegativ(const TFortegnSteder& steder, std::size_t si, const TIndRec& felter, int celle) {
+  if (steder.Ukendt[si]) return true;
+  const uint8_t* data = felter.Data + celle * sizeof(TBelCelle) + offsetof(TBelCelle, Bel);
+  bool negativ = false;
+  for (std::size_t k = steder.Start[si]; k < steder.Start[si + 1]; ++k) {
+    double v;
+    std::memcpy(&v, data + steder.Ofs[k], sizeof v);
+    negativ |= v < 0.0;
+  }
+  return negativ;
+}
+
+const TFortegnSteder& FortegnSteder() {
+  static const TFortegnSteder steder = [] {
+    TFortegnSteder r;
+    std::size_t si = 0;
     for (const TFortegnSektion& s : kSektioner) {
-      r.emplace_back();
+      r.Start[si++] = r.Ofs.size();
       for (const TFortegnFelt& f : s.Felter) {
         const auto sted = FindFeltSted(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr));
-        r.back().push_back(sted && sted->Art == TFeltArt::Belob ? static_cast<int64_t>(sted->Ofs) : -1);
+        const bool plads = sted && sted->Art == TFeltArt::Belob && sted->Ofs + sizeof(TFeltCelle) <= cIndRecSize;
+        r.Ofs.push_back(plads ? static_cast<int64_t>(sted->Ofs) : -1);
+        r.Felt.push_back(&f);
+        if (!plads) r.Ukendt[si - 1] = true;
       }
     }
+    r.Start[si] = r.Ofs.size();
     return r;
   }();
   return steder;
+}
+
+// The same for all four cells of a section's fields at once.
+bool NogenNegativIFireCeller(const TFortegnSteder& steder, std::size_t si, const TIndRec& felter) {
+  if (steder.Ukendt[si]) return true;
+  const uint8_t* data = felter.Data + offsetof(TBelCelle, Bel);
+  bool negativ = false;
+  const int64_t* ofs = steder.Ofs.data();
+  for (std::size_t k = steder.Start[si], til = steder.Start[si + 1]; k < til; ++k) {
+    const uint8_t* q = data + ofs[k];
+    double a, b, c, e;
+    std::memcpy(&a, q, sizeof a);
+    std::memcpy(&b, q + sizeof(TBelCelle), sizeof b);
+    std::memcpy(&c, q + 2 * sizeof(TBelCelle), sizeof c);
+    std::memcpy(&e, q + 3 * sizeof(TBelCelle), sizeof e);
+    negativ |= (a < 0.0) | (b < 0.0) | (c < 0.0) | (e < 0.0);
+  }
+  return negativ;
 }
 
 }  // namespace
@@ -122,21 +171,43 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
   bem.Clear();
   bem.SetTitle("Fortegn");
   const uint8_t art = d.BeregningsArt();
-  const std::vector<std::vector<int64_t>>& steder = FortegnSteder();
+  const TFortegnSteder& steder = FortegnSteder();
   // The title of the section checked last goes into the remark once, when the check ends (each
   // title is converted as it is set).
   const char* titel = nullptr;
-  const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
+  // Nearly every customer has no negative amount in any cell: one pass over the four cells of
+  // every field checked tells that, and only a customer with one has the cells walked in the
+  // remark's order.
+  const char* sidsteTitel = nullptr;
+  bool nogenNegativ = false;
+  {
     std::size_t si = 0;
     for (const TFortegnSektion& s : kSektioner) {
-      const std::vector<int64_t>& sted = steder[si++];
+      const std::size_t i = si++;
+      if (sektion != cSektionAlle && sektion != s.Kode) continue;
+      if (s.KunArt != 0 && art != s.KunArt) continue;
+      sidsteTitel = s.Titel;
+      nogenNegativ = nogenNegativ || NogenNegativIFireCeller(steder, i, *d.Felter);
+    }
+  }
+  const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
+    if (!nogenNegativ) {
+      titel = sidsteTitel;
+      return true;
+    }
+    const int celle = (p - 1) * 2 + (c - 1);  // the loop gives persons and columns 1 and 2 only
+    std::size_t si = 0;
+    for (const TFortegnSektion& s : kSektioner) {
+      const std::size_t fra = steder.Start[si], til = steder.Start[si + 1];
+      ++si;
       if (sektion != cSektionAlle && sektion != s.Kode) continue;
       if (s.KunArt != 0 && art != s.KunArt) continue;
       titel = s.Titel;
-      std::size_t fi = 0;
-      for (const TFortegnFelt& f : s.Felter) {
-        const int64_t ofs = sted[fi++];
-        const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).GetBel(p, c)
+      if (!NogenNegativ(steder, si - 1, *d.Felter, celle)) continue;
+      for (std::size_t k = fra; k < til; ++k) {
+        const int64_t ofs = steder.Ofs[k];
+        const TFortegnFelt& f = *steder.Felt[k];
+        const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).Celle[celle].Bel
                                   : d.BelNr(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr), p, c);
         // Nearly every amount is not negative: no call for it.
         if (v >= 0.0) continue;

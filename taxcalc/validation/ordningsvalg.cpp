@@ -36,7 +36,9 @@ struct TPersonOrdning {
 };
 
 TPersonOrdning PersonBeloeb(const TKontrolData& d, int p, int c) {
-  auto V = [&](TBelobFelt key) { return d.Bel(key, p, c); };
+  CheckPersonKolonne(p, c);
+  const int celle = (p - 1) * 2 + (c - 1);
+  auto V = [&](TBelobFelt key) { return d.Felter->Belob(key.Ofs).Celle[celle].Bel; };
   TPersonOrdning r;
   r.Ordning = d.Byte("0184", p);
   TOrdningBeloeb& b = r.B;

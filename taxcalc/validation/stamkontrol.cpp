@@ -53,13 +53,17 @@ private:
     Bem.Title = Cp1252Truncate(titel, 20);
     Bem.Person = person;
   }
-  std::string StamTitel() const { return "Stamdata " + std::to_string(Year); }
+  // Made once: the rules of each group set it.
+  const std::string& StamTitel() const { return StamTitelTekst; }
   bool IIndkomstAar(uint32_t d) const { return d >= Start && d <= Slut; }
   bool Skiftet(int p) const {
     return S.DodSkifte == 1 && (p == 1 ? (S.DodPerson == 2 || S.DodPerson == 4) : (S.DodPerson == 3 || S.DodPerson == 4));
   }
   bool Uskiftet(int p) const { return S.DodSkifte == 2 && S.DodPerson == (p == 1 ? 2 : 3); }
-  static bool IngenCpr(int32_t cpr) { return cpr == StrToCpr("0000000000"); }
+  static bool IngenCpr(int32_t cpr) {
+    static const int32_t ingen = StrToCpr("0000000000");  // read once: the check asks it every run
+    return cpr == ingen;
+  }
   uint16_t Start16() const {
     if (Start > 0xFFFF) throw ERangeError("Indkomstårets start passer ikke i 16 bit: " + std::to_string(Start));
     return static_cast<uint16_t>(Start);
@@ -167,6 +171,7 @@ private:
   TBemaerkning& Bem;
   uint16_t Jan1, Dec31;
   uint32_t Start = 0, Slut = 0;
+  const std::string StamTitelTekst = "Stamdata " + std::to_string(Year);
 };
 
 }  // namespace

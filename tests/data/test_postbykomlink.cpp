@@ -446,6 +446,37 @@ TEST(ShippedReferenceData, KnownPostcodesAndMunicipalities) {
   }
 }
 
+// The lookups by number and by name find what a walk of the lists finds, for every entry, for
+// the numbers between and around them, and for a name given with blanks or in other case.
+TEST(ShippedReferenceData, LookupsAgreeWithAWalkOfTheLists) {
+  const auto link = Load(Shipped, 2009);
+  auto walkNr = [&](uint16_t nr) -> const TKomObj* {
+    for (int32_t i = 0; i < link->NoList().GetCount(); ++i)
+      if (const auto* k = static_cast<const TKomObj*>(link->NoList().GetItem(i)); k->KomNr == nr) return k;
+    return nullptr;
+  };
+  for (int nr = 0; nr <= 1000; ++nr) {
+    SCOPED_TRACE(nr);
+    const TKomObj* k = walkNr(static_cast<uint16_t>(nr));
+    const TKomObj* efter = k && k->ReplacedIn(2009) ? walkNr(k->NytNr) : k;
+    EXPECT_EQ(link->GetKommuneNavn(static_cast<uint16_t>(nr)), efter ? efter->KomNavn : "");
+    const TSatserObj* s = link->FindSatser(static_cast<uint16_t>(nr), 2009);
+    EXPECT_EQ(s != nullptr, efter != nullptr);
+    if (s) EXPECT_EQ(s->Aar, 2009);
+  }
+  for (int32_t i = 0; i < link->NameList().GetCount(); ++i) {
+    const auto* k = static_cast<const TKomObj*>(link->NameList().GetItem(i));
+    SCOPED_TRACE(k->KomNavn);
+    const int16_t vent = k->ReplacedIn(2009) ? (walkNr(k->NytNr) ? static_cast<int16_t>(k->NytNr) : -1)
+                                             : static_cast<int16_t>(k->KomNr);
+    EXPECT_EQ(link->GetKommuneNr(k->KomNavn), vent);
+    EXPECT_EQ(link->GetKommuneNr("  " + k->KomNavn + " "), vent);
+  }
+  EXPECT_EQ(link->GetKommuneNr("KØBENHAVN"), 101);
+  EXPECT_EQ(link->GetKommuneNr(""), -1);
+  EXPECT_EQ(link->GetKommuneNr("Åååå"), -1);
+}
+
 TEST(ShippedReferenceData, GeneratedFileMatchesTheTables) {
   // The XML is generated from resources/refdata; a table edited without regenerating shows here.
   const std::string csv = ReadFileBytes(std::string(KV_RESOURCES) + "/refdata/kommuner.csv");

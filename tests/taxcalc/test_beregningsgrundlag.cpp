@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "base/unaligned.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/driver/zediberegning.h"
@@ -224,6 +225,29 @@ TEST_F(Opsaetning, ClearingKeepsTheShareIncomeSplitAndResetsCounts) {
   EXPECT_EQ(g.KommuneProcent[0], 0);
   EXPECT_EQ(g.KirkeStartTekst[0].Get(), "");
   EXPECT_EQ(B->PersonISlot(1), 0);
+}
+
+// The clearing of one slot's amounts: its half of each pair on both sides of the places of other
+// kinds among them, never the other slot's half, nor those places.
+TEST_F(Opsaetning, ClearingTakesTheSlotsHalfOfEveryPairAroundTheOtherKinds) {
+  BeregningsGrundlag& g = B->Grundlag;
+  std::memset(&g, 0x11, sizeof g);
+  B->ClearPersonBeregning(2, false);
+  const double fyld = g.Nulbeloeb[0];
+  for (const TUnalignedPtr<double> par :
+       {KV_UNALIGNED(g, PersonligIndkomst), KV_UNALIGNED(g, Sum1Blok102), KV_UNALIGNED(g, Felt0533),
+        KV_UNALIGNED(g, Blok1022), KV_UNALIGNED(g, Sum1Blok153), KV_UNALIGNED(g, Sum1Blok164),
+        KV_UNALIGNED(g, AktieIndk45), KV_UNALIGNED(g, ForskerIndk33)}) {
+    EXPECT_EQ(static_cast<double>(par[0]), fyld);
+    EXPECT_EQ(static_cast<double>(par[1]), 0);
+  }
+  EXPECT_EQ(g.Maaneder[0], g.Maaneder[1]);
+  EXPECT_NE(g.Maaneder[1], 0);
+  EXPECT_EQ(g.DelaarSkattepligtig[0], 0x11);
+  EXPECT_EQ(g.DelaarSkattepligtig[1], 0x11);
+  EXPECT_NE(g.KirkeDage[0], 0);
+  EXPECT_EQ(g.KirkeDage[1], 0);
+  EXPECT_EQ(g.AktieIndkFradrag[1], fyld);  // one of the five kept
 }
 
 // Regression: person 2 computed alone in slot 1 drew on person 1's debt-relief pools.

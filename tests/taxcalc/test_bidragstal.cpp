@@ -2,9 +2,11 @@
 // pairs and the survivor of an undivided estate.
 #include "taxcalc/results/bidragstal.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/exception.h"
+#include "base/numdate.h"
 #include "taxcalc/driver/summerhjaelp.h"
 
 #include "trintestutil.h"
@@ -125,6 +127,21 @@ TEST(BidragsSatser, RatesAskedOnceGiveWhatEachAmountsCallGives) {
   const TBidragsBeregner bb(t);
   EXPECT_THROW(bb.Sats(3, 2009, true), ERangeError);
   EXPECT_THROW(bb.Satser(0, 2009, 1), ERangeError);
+}
+
+// A part of 0 or at a rate of 0 skips the product: it must still be +0 by every rule, also where
+// the product is -0, and a part of anything else is the product's.
+TEST(BidragsSatser, PartOfNothingIsPlusZeroByEveryRule) {
+  for (const uint8_t regel : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{3}, uint8_t{4}})
+    for (const double sats : {0.08, -0.08, 0.0, -0.0, 1e-300})
+      for (const double v : {0.0, -0.0, 1.0, -1.0, 12.5, -250.0, 1e-300, 400000.0}) {
+        SCOPED_TRACE(testing::Message() << int(regel) << " " << sats << " " << v);
+        const long double x = static_cast<long double>(sats) * v;
+        const double vent = RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
+        EXPECT_EQ(Bits(TBidragsBeregner::Del(sats, v, regel)), Bits(vent));
+      }
+  EXPECT_EQ(Bits(TBidragsBeregner::Af(0.08, -0.0)), Bits(0.0));
+  EXPECT_EQ(Bits(TBidragsBeregner::Af(TBidragsBeregner::TSatsPar{-0.0, 0.0}, 1000.0)), Bits(0.0));
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ const TRegelCase kRegler[] = {
     {"SignPerson2IgnoredWhenSingle", [](TKontrolKunde& k) { k.Set("1201", 2, 1, -5); }, Fortegn(0), 0},
     {"SignKeyOfTheSecondKindOf204", [](TKontrolKunde& k) { k.Set("7204", 1, 1, -1); }, Fortegn(12), 50204, 1, 1,
      "Begrænset skattepligt"},
+    {"SignLastFieldOfPerson2Column2", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Set("0339", 2, 2, -1);
+     }, Fortegn(0), 50339, 2, 2, "Forskerindkomst", "Beløbet i felt  339 må ikke være negativt."},
+    {"SignFirstNegativeOfACellBySectionOrder", [](TKontrolKunde& k) {
+       k.Set("0339", 1, 1, -1);
+       k.Set("0247", 1, 1, -1);
+     }, Fortegn(0), 50247, 1, 1, "Kapitalindkomst"},
 
     // The losses name the form's numbers; the remark's row is the field tested.
     {"SignLoss454NamesField470", [](TKontrolKunde& k) { k.Set("0454", 1, 1, -1); }, Fortegn(9), 50470, 1, 1,
@@ -643,6 +651,28 @@ TEST_P(Regel, GivesItsRemark) {
 
 INSTANTIATE_TEST_SUITE_P(Kontrol, Regel, ::testing::ValuesIn(kRegler),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A check that passes leaves the title of the last section it ran.
+TEST(Regel, PassingLeavesTheTitleOfTheLastSectionRun) {
+  const struct {
+    const char* name;
+    Check check;
+    const char* title;
+  } cases[] = {
+      {"field rules, final computation", Regler(0), "Betalte skatter"},
+      {"field rules, one section", Regler(cSektionKapital), "Kapitalindkomst"},
+      {"field rules, a section without rules here", Regler(cSektionBetalt), "Betalte skatter"},
+      {"signs", Fortegn(0), "Forskerindkomst"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKontrolKunde k;
+    Gift(k);
+    TBemaerkning b;
+    EXPECT_TRUE(c.check(k, b));
+    EXPECT_EQ(b.Title, c.title);
+  }
+}
 
 // Spouses of an undivided estate on different schemes: person 2 counts as having a business by
 // any one of the 43 business-activity fields, in either module; the fields the sign check's

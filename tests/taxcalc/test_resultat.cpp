@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -120,6 +121,24 @@ TEST(ZediTrin, SnapshotFourSubtractsTheShareOfItsOwnTaxKind) {
   GemZediTrin5(res, TVirkZediAndel{});
   EXPECT_EQ(res[1].ZediTrin5[0], 1000);
   EXPECT_EQ(res[1].UdbZediHighTrin5, 701);
+}
+
+// Shares of 0 (or -0, or only of kinds the snapshot does not read) leave each tax its rounding,
+// as the snapshots without shares; the other person's shares still count.
+TEST(ZediTrin, NoShareOfThePersonIsTheRoundingAlone) {
+  TResultatPar res;
+  res[1] = MedSkatter(1000.5, -2.5, 0.49, 4000.5, -0.5, 6000.4);
+  res[2] = MedSkatter(1000, 2000, 3000, 4000, 5000, 6000);
+  TVirkZediAndel andel;
+  andel.Andel[1][0] = -0.0;
+  andel.Andel[7][0] = 50;
+  andel.Andel[4][1] = 100.4;
+  GemZediTrin1(res);
+  GemZediTrin4(res, andel);
+  for (int n = 0; n < 5; ++n) EXPECT_EQ(res[1].ZediTrin4[n], res[1].ZediTrin1[n]) << n;
+  EXPECT_EQ(res[1].SundskatTrin4, res[1].SundskatTrin1);
+  EXPECT_FALSE(std::signbit(static_cast<double>(res[1].ZediTrin4[2])));  // 0.49 is +0, not -0
+  EXPECT_EQ(res[2].ZediTrin4[3], 4000 - 100);
 }
 
 // The six shares of a relief, each rounded, add up to the relief rounded: the largest share

@@ -4,9 +4,12 @@
 #include "taxcalc/results/resultatbeloeb.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "base/exception.h"
+#include "taxcalc/results/fremfoertunderskud.h"
 #include "trintestutil.h"
 
 namespace {
@@ -197,6 +200,29 @@ TEST_F(ResultatBeloeb, UndividedEstateReadsTheDeceasedAndTheSurvivorApart) {
     SCOPED_TRACE(testing::Message() << "person " << f.person << " member " << f.nr);
     EXPECT_DOUBLE_EQ(s[f.nr][f.person], f.vaerdi);
   }
+}
+
+// The loss step's member 62 alone is the summary's, under every scheme and for the deceased and
+// the survivor of an undivided estate.
+TEST_F(ResultatBeloeb, MemberSixtyTwoAloneIsTheSummarys) {
+  for (const bool uskiftet : {false, true})
+    for (const uint8_t ordning : {0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "undivided " << uskiftet << " scheme " << int(ordning));
+      K().Gift = K().Doedsfald = K().UskiftetBo = uskiftet ? 1 : 0;
+      K().AfdoedPerson = uskiftet ? 1 : 0;
+      K().EfterlevendePerson = uskiftet ? 2 : 0;
+      B->ResultatFoerBo[1].AMVirkDel = 5000;
+      B->Arbm[1].AMVirk = 1000;
+      Fyld(1, 1, 1, ordning);
+      Fyld(2, -3, 1, ordning == 3 ? 1 : ordning);
+      const Summer s = Beregn(1);
+      for (int p = 1; p <= 2; ++p) {
+        const double m62 = SummerMedlem62(*B, B->BResult, p);
+        EXPECT_EQ(std::memcmp(&m62, &s[62].V[p - 1], sizeof m62), 0) << p;
+      }
+    }
+  EXPECT_THROW(SummerMedlem62(*B, B->BResult, 3), ERangeError);
+  EXPECT_THROW(SummerMedlem62(*B, B->BResult, 0), ERangeError);
 }
 
 struct RestFall {
