@@ -239,6 +239,39 @@ TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
 
 namespace {
 
+// A value without lines from its record, checked by ErTomVaerdi.
+std::unique_ptr<TSSpcFeltObj> TomVaerdi(const uint8_t* p) {
+  auto v = std::make_unique<TSSpcFeltObj>();
+  std::memcpy(&v->Amount, p + 6, sizeof v->Amount);
+  return v;
+}
+
+}  // namespace
+
+// The values made straight into their places: nothing stood there before.
+TSDoubFeltObj::TSDoubFeltObj(TFraBuffer, const uint8_t* nr, std::size_t len, const uint8_t* values)
+    : Values{{TomVaerdi(values), TomVaerdi(values + cTomVaerdiLaengde)},
+             {TomVaerdi(values + 2 * cTomVaerdiLaengde), TomVaerdi(values + 3 * cTomVaerdiLaengde)}} {
+  FeltNr.LoadBytes(reinterpret_cast<const char*>(nr), len);
+}
+
+TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count) {
+  // The class id, the number (its id and length byte, then its bytes) and four empty values.
+  if (count < 5 || Ord(p) != cIdDoubFelt || Ord(p + 2) != 107) return nullptr;
+  const uint8_t len = p[4];
+  const int32_t hele = 5 + len + 4 * cTomVaerdiLaengde;
+  if (count < hele) return nullptr;
+  const uint8_t* v = p + 5 + len;
+  if (!ErTomVaerdi(v) || !ErTomVaerdi(v + cTomVaerdiLaengde) || !ErTomVaerdi(v + 2 * cTomVaerdiLaengde) ||
+      !ErTomVaerdi(v + 3 * cTomVaerdiLaengde))
+    return nullptr;
+  auto* f = new TSDoubFeltObj(TFraBuffer{}, p + 5, len, v);
+  s.SkipBufferedBytes(hele);
+  return f;
+}
+
+namespace {
+
 // A field of the class itself whose four values have no lines, as nearly every field is: its
 // record (the class id, the number as a short string, the four values) in one piece; false, and
 // nothing put, for any other.

@@ -137,7 +137,18 @@ public:
   // Puts value in the place and hands the one that stood there back to the caller.
   std::unique_ptr<TSSpcFeltObj> SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value);
 
+  // The field whose whole record (from its class id on) stands in the Count bytes at P, when it
+  // is one of this class with four values without lines, as nearly every field is: made from
+  // there and its bytes skipped. nullptr, and nothing read, for any other; the caller reads it
+  // record by record. For a reader that has seen the stream make this class for the id, and got
+  // P and Count from BufferedRecordBytes with the three levels below the field.
+  static TSDoubFeltObj* LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count);
+
   std::unique_ptr<TSSpcFeltObj> Values[2][2];
+
+private:
+  struct TFraBuffer {};
+  TSDoubFeltObj(TFraBuffer, const uint8_t* nr, std::size_t len, const uint8_t* values);
 };
 
 class TSDoubObj : public TSFeltObj {

@@ -90,7 +90,12 @@ public:
 
   TObjBase* operator()() {
     const uint8_t* p = nullptr;
-    if (S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
+    const int32_t n = S.BufferedRecordBytes(p, 3);
+    // Most records are amount fields with empty values, whole in the buffer: made in one step
+    // (the first reader is the amount field's).
+    if (n >= 2 && Kendt[0] && (p[0] | p[1] << 8) == cIdDoubFelt)
+      if (TObjBase* f = TSDoubFeltObj::LoadBuffered(S, p, n)) return f;
+    if (n < 2 && S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
     const uint16_t id = static_cast<uint16_t>(p[0] | p[1] << 8);
     std::size_t k = 0;
     while (k < cFeltLaesere && kFeltLaesere[k].Id != id) ++k;
