@@ -173,9 +173,26 @@ TAabneFiler& AabneFiler() {
 
 // One key for every spelling of a name: its file on disk, links followed, from the root. A name
 // that a look has just found to be the file itself, as spelt, is its own file on disk.
+// Whether Path is absolute and in normal form already (one slash between names, no name "." or
+// "..", no slash at the end), as a customer's path mostly is: made absolute and normal it is itself.
+bool NormalAbsolut(const std::string& path) {
+  if (path.size() < 2 || path[0] != '/' || path.back() == '/') return false;
+  for (std::size_t i = 0; i < path.size();) {
+    const std::size_t navn = i + 1;
+    std::size_t slut = path.find('/', navn);
+    if (slut == std::string::npos) slut = path.size();
+    const std::size_t len = slut - navn;
+    if (len == 0 || (path[navn] == '.' && (len == 1 || (len == 2 && path[navn + 1] == '.')))) return false;
+    i = slut;
+  }
+  return true;
+}
+
 std::string FilNoegle(const std::string& fileName, bool nameIsFile = false) {
+  std::string fil = nameIsFile ? fileName : PlatformFileTarget(fileName);
+  if (NormalAbsolut(fil)) return fil;
   std::error_code ec;
-  const std::filesystem::path p = std::filesystem::absolute(nameIsFile ? fileName : PlatformFileTarget(fileName), ec);
+  const std::filesystem::path p = std::filesystem::absolute(fil, ec);
   return (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
 }
 
