@@ -2,6 +2,7 @@
 #include "data/sfeltobj.h"
 
 #include <cstring>
+#include <functional>
 
 #include "base/cp1252.h"
 #include "base/fileutil.h"
@@ -353,6 +354,35 @@ std::unique_ptr<TSSpcFeltObj> TSDoubFeltObj::SetValue(int person, int kolonne, s
   std::swap(Values[person - 1][kolonne - 1], value);
   return value;
 }
+
+namespace {
+
+// Whether the string's bytes stand inside the string object itself, so that it owns no storage.
+bool IHeltSelv(const std::string& s) {
+  const std::less<const void*> foer;
+  const void* d = s.data();
+  return !foer(d, &s) && foer(d, &s + 1);
+}
+
+// An amount field of the class itself whose number and values own nothing beyond their own
+// blocks: those blocks straight back to the pools, the objects' lives ended with the field's
+// storage; their destructors would only have given the blocks back. False, and nothing freed,
+// for any other.
+bool FrigivBartFelt(TObjBase* o) {
+  if (&typeid(*o) != &typeid(TSDoubFeltObj)) return false;
+  auto* f = static_cast<TSDoubFeltObj*>(o);
+  void* const v[4] = {f->Values[0][0].get(), f->Values[0][1].get(), f->Values[1][0].get(), f->Values[1][1].get()};
+  for (void* p : v)
+    if (!p || !static_cast<TSSpcFeltObj*>(p)->Lines.HoldsNothing()) return false;
+  if (!IHeltSelv(f->FeltNr.GetBytes())) return false;
+  TFixedPool<TSSpcFeltObj>::Free(v, 4);
+  TFixedPool<TSDoubFeltObj>::Free(f);
+  return true;
+}
+
+}  // namespace
+
+void FreeFelter(TObjList& felter) { felter.ClearWith(FrigivBartFelt); }
 
 // ---- TSDoubObj ----
 TSDoubObj::TSDoubObj() {

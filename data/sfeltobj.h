@@ -289,3 +289,8 @@ public:
 
 // Throws a range error unless person is 1 or 2.
 void CheckPerson(int person);
+
+// Frees the fields of a list and empties it, as Clear(true) does. An amount field whose number
+// and values hold nothing beyond their own blocks, as nearly every one, gives its five blocks
+// back to their pools without a destructor's call per object.
+void FreeFelter(TObjList& felter);

@@ -165,6 +165,11 @@ TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
     for (const auto& d : kNyeFelter101) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
 }
 
+// Some 500 fields, nearly all amounts: freed without a destructor's call each.
+TSIndObj::~TSIndObj() {
+  if (Felter && &typeid(*Felter) == &typeid(TObjList)) FreeFelter(*Felter);
+}
+
 void TSIndObj::Save(TStrmDskObj& s) const {
   // The fields' records gathered into one piece: some 600 fields of five records each.
   TStrmSaveBytes b(s);
