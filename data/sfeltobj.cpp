@@ -47,7 +47,16 @@ uint16_t Ord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8);
 // and the amount.
 constexpr int32_t cTomVaerdiLaengde = 2 + 2 + 2 + 8;
 
-bool ErTomVaerdi(const uint8_t* p) { return Ord(p) == cIdSpcFelt && Ord(p + 2) == 105 && Ord(p + 4) == 0; }
+// The class id and the list's id before the count, as one word.
+constexpr uint32_t cTomVaerdiIds = uint32_t{cIdSpcFelt} | uint32_t{105} << 16;
+
+bool ErTomVaerdi(const uint8_t* p) {
+  uint32_t ids = 0;
+  uint16_t antal = 0;
+  std::memcpy(&ids, p, sizeof ids);
+  std::memcpy(&antal, p + 4, sizeof antal);
+  return ((ids ^ cTomVaerdiIds) | antal) == 0;
+}
 
 // A list of lines into B as its Save writes it; most lists are empty.
 void PutLinjer(TStrmSaveBytes& b, const TObjList& lines) {
@@ -166,8 +175,6 @@ void TSSpcFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
 }
 
 // ---- TSFeltObj ----
-TSFeltObj::TSFeltObj() = default;
-
 // Every stream reads id 107 as a plain short string, so the number loads into the one held here.
 TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   // The number's record whole in the buffer, as mostly: taken from there.
@@ -256,7 +263,7 @@ TSDoubFeltObj::TSDoubFeltObj(TFraBuffer, const uint8_t* nr, std::size_t len, con
   FeltNr.LoadBytes(reinterpret_cast<const char*>(nr), len);
 }
 
-TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count) {
+TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count, int32_t& length) {
   // The class id, the number (its id and length byte, then its bytes) and four empty values.
   if (count < 5 || Ord(p) != cIdDoubFelt || Ord(p + 2) != 107) return nullptr;
   const uint8_t len = p[4];
@@ -268,6 +275,7 @@ TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int
     return nullptr;
   auto* f = new TSDoubFeltObj(TFraBuffer{}, p + 5, len, v);
   s.SkipBufferedBytes(hele);
+  length = hele;
   return f;
 }
 

@@ -90,7 +90,7 @@ public:
 
 class TSFeltObj : public TPrvdBaseObj {
 public:
-  TSFeltObj();
+  TSFeltObj() = default;
   explicit TSFeltObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSFeltObj"; }
   uint16_t GetClassId() const override { return cIdFelt; }
@@ -139,10 +139,10 @@ public:
 
   // The field whose whole record (from its class id on) stands in the Count bytes at P, when it
   // is one of this class with four values without lines, as nearly every field is: made from
-  // there and its bytes skipped. nullptr, and nothing read, for any other; the caller reads it
-  // record by record. For a reader that has seen the stream make this class for the id, and got
-  // P and Count from BufferedRecordBytes with the three levels below the field.
-  static TSDoubFeltObj* LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count);
+  // there and its Length bytes skipped. nullptr, and nothing read, for any other; the caller
+  // reads it record by record. For a reader that has seen the stream make this class for the id,
+  // and got P and Count from BufferedRecordBytes with the three levels below the field.
+  static TSDoubFeltObj* LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count, int32_t& length);
 
   std::unique_ptr<TSSpcFeltObj> Values[2][2];
 

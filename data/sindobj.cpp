@@ -89,13 +89,21 @@ public:
   explicit TFeltListeLaeser(TStrmDskObj& s) : S(s) {}
 
   TObjBase* operator()() {
-    const uint8_t* p = nullptr;
-    const int32_t n = S.BufferedRecordBytes(p, 3);
     // Most records are amount fields with empty values, whole in the buffer: made in one step
-    // (the first reader is the amount field's).
-    if (n >= 2 && Kendt[0] && (p[0] | p[1] << 8) == cIdDoubFelt)
-      if (TObjBase* f = TSDoubFeltObj::LoadBuffered(S, p, n)) return f;
-    if (n < 2 && S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
+    // (the first reader is the amount field's). The buffer's bytes stay where they are while
+    // such fields are taken from it one after another.
+    if (N < 0) N = S.BufferedRecordBytes(P, 3);
+    if (N >= 2 && Kendt[0] && (P[0] | P[1] << 8) == cIdDoubFelt) {
+      int32_t laengde = 0;
+      if (TObjBase* f = TSDoubFeltObj::LoadBuffered(S, P, N, laengde)) {
+        P += laengde;
+        N -= laengde;
+        return f;
+      }
+    }
+    N = -1;
+    const uint8_t* p = nullptr;
+    if (S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
     const uint16_t id = static_cast<uint16_t>(p[0] | p[1] << 8);
     std::size_t k = 0;
     while (k < cFeltLaesere && kFeltLaesere[k].Id != id) ++k;
@@ -114,6 +122,10 @@ public:
 private:
   TStrmDskObj& S;
   bool Kendt[cFeltLaesere] = {};
+  // The buffered bytes from the stream's position on, while only this reader takes them; -1 when
+  // they must be asked for again.
+  const uint8_t* P = nullptr;
+  int32_t N = -1;
 };
 
 }  // namespace
