@@ -202,6 +202,18 @@ public:
   void InitValues() override { Value = {0, 0}; }
   void InitValue(int person, int kolonne) override;
 
+  // The length of a field's whole record of one of the three kinds (from its class id on) when
+  // it stands in the Count bytes at P, else 0; and the number and values into this field from
+  // there. For a reader that has seen the stream make the class for the id.
+  static int32_t BufferedLength(const uint8_t* p, int32_t count) {
+    if (count < 5 || (p[2] | p[3] << 8) != 107 || count < 5 + p[4] + 2) return 0;
+    return 5 + p[4] + 2;
+  }
+  void TakeBuffered(const uint8_t* p) {
+    FeltNr.LoadBytes(reinterpret_cast<const char*>(p + 5), p[4]);
+    Value = {p[5 + p[4]], p[5 + p[4] + 1]};
+  }
+
   // The stored byte, as it stands in the file.
   uint8_t GetRaw(int person) const;
   void SetRaw(int person, uint8_t v);

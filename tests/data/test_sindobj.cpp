@@ -214,6 +214,8 @@ TEST(FeltListe, ReadOfTheFieldsIsTheOneRecordByRecord) {
       {"negative line count", ret(nth(Le16(9050), 60) + 4, Le16(0xFFFF))},
       {"value's lines another record", ret(nth(Le16(9050), 70) + 2, Le16(107))},
       {"cut inside an amount", rec.substr(0, nth(Le16(9050), 80) + 9)},
+      {"flag field's number not a short string", ret(nth(Le16(9061), 10) + 2, Le16(112))},
+      {"cut inside a flag field's values", rec.substr(0, nth(Le16(9061), 12) + 10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
