@@ -379,10 +379,16 @@ bool IHeltSelv(const std::string& s) {
 bool FrigivBartFelt(TObjBase* o) {
   if (&typeid(*o) != &typeid(TSDoubFeltObj)) return false;
   auto* f = static_cast<TSDoubFeltObj*>(o);
-  void* const v[4] = {f->Values[0][0].get(), f->Values[0][1].get(), f->Values[1][0].get(), f->Values[1][1].get()};
-  for (void* p : v)
-    if (!p || !static_cast<TSSpcFeltObj*>(p)->Lines.HoldsNothing()) return false;
-  if (!IHeltSelv(f->FeltNr.GetBytes())) return false;
+  TSSpcFeltObj* const a = f->Values[0][0].get();
+  TSSpcFeltObj* const b = f->Values[0][1].get();
+  TSSpcFeltObj* const c = f->Values[1][0].get();
+  TSSpcFeltObj* const d = f->Values[1][1].get();
+  if (!a || !b || !c || !d) return false;
+  // All four at once: nearly every field passes.
+  if (!(a->Lines.HoldsNothing() & b->Lines.HoldsNothing() & c->Lines.HoldsNothing() & d->Lines.HoldsNothing()) ||
+      !IHeltSelv(f->FeltNr.GetBytes()))
+    return false;
+  void* const v[4] = {a, b, c, d};
   TFixedPool<TSSpcFeltObj>::Free(v, 4);
   TFixedPool<TSDoubFeltObj>::Free(f);
   return true;

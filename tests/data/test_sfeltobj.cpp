@@ -566,7 +566,11 @@ TEST(SpcFelt, FreeingAListOfFieldsFreesWhatEachHoldsOnce) {
   }
   // Of the class's size: a block of its pool too.
   blokke.push_back(liste.GetItem(liste.Add(new TTaeltFelt)));
-  liste.Add(new TSBoolFeltObj);
+  // A flag field: its number past the string's own room goes by its destructor.
+  auto* flag = new TSBoolFeltObj;
+  flag->SetFeltNr(std::string(40, 'f'));
+  liste.Add(flag);
+  liste.Add(new TSToggFeltObj);
   FreeFelter(liste);
   EXPECT_EQ(liste.GetCount(), 0);
   EXPECT_EQ(linjer, 2);
