@@ -270,8 +270,9 @@ TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int
   const int32_t hele = 5 + len + 4 * cTomVaerdiLaengde;
   if (count < hele) return nullptr;
   const uint8_t* v = p + 5 + len;
-  if (!ErTomVaerdi(v) || !ErTomVaerdi(v + cTomVaerdiLaengde) || !ErTomVaerdi(v + 2 * cTomVaerdiLaengde) ||
-      !ErTomVaerdi(v + 3 * cTomVaerdiLaengde))
+  // All four at once: nearly every field passes.
+  if (!(ErTomVaerdi(v) & ErTomVaerdi(v + cTomVaerdiLaengde) & ErTomVaerdi(v + 2 * cTomVaerdiLaengde) &
+        ErTomVaerdi(v + 3 * cTomVaerdiLaengde)))
     return nullptr;
   auto* f = new TSDoubFeltObj(TFraBuffer{}, p + 5, len, v);
   s.SkipBufferedBytes(hele);
