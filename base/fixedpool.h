@@ -41,6 +41,18 @@ public:
 #endif
   }
 
+  // Count blocks back at once, as Free gives each.
+  static void Free(void* const* blocks, std::size_t count) noexcept {
+#ifdef KV_FIXEDPOOL_HEAP
+    for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
+#else
+    TFri*& top = Top();
+    TFri* t = top;
+    for (std::size_t i = 0; i < count; ++i) t = ::new (blocks[i]) TFri{t};
+    top = t;
+#endif
+  }
+
 private:
   struct TFri {
     TFri* Next;

@@ -77,6 +77,18 @@ public:
   void SetCapacity(int32_t n);
   void Clear(bool freeItems);
   void RemoveAll() { Clear(false); }
+  // Clear(true) for an owner that knows some of its items' classes: an item for which Free gives
+  // true Free has freed itself, any other goes by its destructor; in order, as Clear frees them.
+  template <class F>
+  void ClearWith(F&& free) {
+    if (Items.empty()) return;
+    std::vector<TObjBase*> items;
+    items.swap(Items);
+    for (TObjBase* p : items)
+      if (p && !free(p)) delete p;
+  }
+  // Whether the list holds no storage (so no items either): its destructor would free nothing.
+  bool HoldsNothing() const { return Items.data() == nullptr; }
   // The last item; an empty list raises ERangeError.
   TObjBase* GetLast() const { return GetItem(GetCount() - 1); }
 

@@ -173,9 +173,26 @@ TAabneFiler& AabneFiler() {
 
 // One key for every spelling of a name: its file on disk, links followed, from the root. A name
 // that a look has just found to be the file itself, as spelt, is its own file on disk.
+// Whether Path is absolute and in normal form already (one slash between names, no name "." or
+// "..", no slash at the end), as a customer's path mostly is: made absolute and normal it is itself.
+bool NormalAbsolut(const std::string& path) {
+  if (path.size() < 2 || path[0] != '/' || path.back() == '/') return false;
+  for (std::size_t i = 0; i < path.size();) {
+    const std::size_t navn = i + 1;
+    std::size_t slut = path.find('/', navn);
+    if (slut == std::string::npos) slut = path.size();
+    const std::size_t len = slut - navn;
+    if (len == 0 || (path[navn] == '.' && (len == 1 || (len == 2 && path[navn + 1] == '.')))) return false;
+    i = slut;
+  }
+  return true;
+}
+
 std::string FilNoegle(const std::string& fileName, bool nameIsFile = false) {
+  std::string fil = nameIsFile ? fileName : PlatformFileTarget(fileName);
+  if (NormalAbsolut(fil)) return fil;
   std::error_code ec;
-  const std::filesystem::path p = std::filesystem::absolute(nameIsFile ? fileName : PlatformFileTarget(fileName), ec);
+  const std::filesystem::path p = std::filesystem::absolute(fil, ec);
   return (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
 }
 
@@ -459,7 +476,9 @@ void CheckKundeFilBlokke(TStrmDskObj& s) {
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const TStrmBookMark& m = *marks.GetBookMark(i);
     const std::string navn = m.GetName();
-    if (!egenBlok(navn) || StoredBlockName(s, m.Position) == navn) continue;
+    // The name the block's bytes carry, kept above where it is a customer file's block name (as
+    // any name that can equal this one is).
+    if (!egenBlok(navn) || gemte[static_cast<std::size_t>(i)] == navn) continue;
     throw ESDDamagedFile(s.GetFileName() + " er beskadiget: blokken " + navn + " begynder ikke ved byte " +
                              std::to_string(m.Position) + ", som bogmærket ved byte " + std::to_string(m.NameAt) +
                              " peger på",
@@ -470,9 +489,18 @@ void CheckKundeFilBlokke(TStrmDskObj& s) {
   if (foerste >= 0 && marks.GetBookMark(foerste)->Position > head)
     skade(head, "byte " + std::to_string(head) + " til " + std::to_string(marks.GetBookMark(foerste)->Position) +
                     " hører ikke til nogen blok, før blokken " + marks.GetBookMark(foerste)->GetName());
+  // A name is found by its bytes in the file: each block name's bytes once for all files.
+  static const std::vector<std::string> navneBytes = [] {
+    std::vector<std::string> v;
+    for (std::string_view navn : KundeFilBlokNavne) v.push_back(Utf8ToCp1252(std::string(navn)));
+    return v;
+  }();
   bool mangler = false;
-  for (std::string_view navn : KundeFilBlokNavne)
-    if (marks.IndexOfName(std::string(navn)) < 0) mangler = true;
+  for (const std::string& bytes : navneBytes) {
+    bool findes = false;
+    for (int32_t i = 0; i < marks.GetCount() && !findes; ++i) findes = marks.GetBookMark(i)->GetNameBytes() == bytes;
+    if (!findes) mangler = true;
+  }
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const TStrmBookMark& m = *marks.GetBookMark(i);
     const std::string navn = m.GetName();

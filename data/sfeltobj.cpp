@@ -2,6 +2,7 @@
 #include "data/sfeltobj.h"
 
 #include <cstring>
+#include <functional>
 
 #include "base/cp1252.h"
 #include "base/fileutil.h"
@@ -46,7 +47,16 @@ uint16_t Ord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8);
 // and the amount.
 constexpr int32_t cTomVaerdiLaengde = 2 + 2 + 2 + 8;
 
-bool ErTomVaerdi(const uint8_t* p) { return Ord(p) == cIdSpcFelt && Ord(p + 2) == 105 && Ord(p + 4) == 0; }
+// The class id and the list's id before the count, as one word.
+constexpr uint32_t cTomVaerdiIds = uint32_t{cIdSpcFelt} | uint32_t{105} << 16;
+
+bool ErTomVaerdi(const uint8_t* p) {
+  uint32_t ids = 0;
+  uint16_t antal = 0;
+  std::memcpy(&ids, p, sizeof ids);
+  std::memcpy(&antal, p + 4, sizeof antal);
+  return ((ids ^ cTomVaerdiIds) | antal) == 0;
+}
 
 // A list of lines into B as its Save writes it; most lists are empty.
 void PutLinjer(TStrmSaveBytes& b, const TObjList& lines) {
@@ -165,8 +175,6 @@ void TSSpcFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
 }
 
 // ---- TSFeltObj ----
-TSFeltObj::TSFeltObj() = default;
-
 // Every stream reads id 107 as a plain short string, so the number loads into the one held here.
 TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
   // The number's record whole in the buffer, as mostly: taken from there.
@@ -235,6 +243,41 @@ TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
   }
   for (auto& p : Values)
     for (auto& v : p) v = s.ReadNextIDOf<TSSpcFeltObj>(cIdSpcFelt);
+}
+
+namespace {
+
+// A value without lines from its record, checked by ErTomVaerdi.
+std::unique_ptr<TSSpcFeltObj> TomVaerdi(const uint8_t* p) {
+  auto v = std::make_unique<TSSpcFeltObj>();
+  std::memcpy(&v->Amount, p + 6, sizeof v->Amount);
+  return v;
+}
+
+}  // namespace
+
+// The values made straight into their places: nothing stood there before.
+TSDoubFeltObj::TSDoubFeltObj(TFraBuffer, const uint8_t* nr, std::size_t len, const uint8_t* values)
+    : Values{{TomVaerdi(values), TomVaerdi(values + cTomVaerdiLaengde)},
+             {TomVaerdi(values + 2 * cTomVaerdiLaengde), TomVaerdi(values + 3 * cTomVaerdiLaengde)}} {
+  FeltNr.LoadBytes(reinterpret_cast<const char*>(nr), len);
+}
+
+TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count, int32_t& length) {
+  // The class id, the number (its id and length byte, then its bytes) and four empty values.
+  if (count < 5 || Ord(p) != cIdDoubFelt || Ord(p + 2) != 107) return nullptr;
+  const uint8_t len = p[4];
+  const int32_t hele = 5 + len + 4 * cTomVaerdiLaengde;
+  if (count < hele) return nullptr;
+  const uint8_t* v = p + 5 + len;
+  // All four at once: nearly every field passes.
+  if (!(ErTomVaerdi(v) & ErTomVaerdi(v + cTomVaerdiLaengde) & ErTomVaerdi(v + 2 * cTomVaerdiLaengde) &
+        ErTomVaerdi(v + 3 * cTomVaerdiLaengde)))
+    return nullptr;
+  auto* f = new TSDoubFeltObj(TFraBuffer{}, p + 5, len, v);
+  s.SkipBufferedBytes(hele);
+  length = hele;
+  return f;
 }
 
 namespace {
@@ -320,6 +363,41 @@ std::unique_ptr<TSSpcFeltObj> TSDoubFeltObj::SetValue(int person, int kolonne, s
   std::swap(Values[person - 1][kolonne - 1], value);
   return value;
 }
+
+namespace {
+
+// Whether the string's bytes stand inside the string object itself, so that it owns no storage.
+bool IHeltSelv(const std::string& s) {
+  const std::less<const void*> foer;
+  const void* d = s.data();
+  return !foer(d, &s) && foer(d, &s + 1);
+}
+
+// An amount field of the class itself whose number and values own nothing beyond their own
+// blocks: those blocks straight back to the pools, the objects' lives ended with the field's
+// storage; their destructors would only have given the blocks back. False, and nothing freed,
+// for any other.
+bool FrigivBartFelt(TObjBase* o) {
+  if (&typeid(*o) != &typeid(TSDoubFeltObj)) return false;
+  auto* f = static_cast<TSDoubFeltObj*>(o);
+  TSSpcFeltObj* const a = f->Values[0][0].get();
+  TSSpcFeltObj* const b = f->Values[0][1].get();
+  TSSpcFeltObj* const c = f->Values[1][0].get();
+  TSSpcFeltObj* const d = f->Values[1][1].get();
+  if (!a || !b || !c || !d) return false;
+  // All four at once: nearly every field passes.
+  if (!(a->Lines.HoldsNothing() & b->Lines.HoldsNothing() & c->Lines.HoldsNothing() & d->Lines.HoldsNothing()) ||
+      !IHeltSelv(f->FeltNr.GetBytes()))
+    return false;
+  void* const v[4] = {a, b, c, d};
+  TFixedPool<TSSpcFeltObj>::Free(v, 4);
+  TFixedPool<TSDoubFeltObj>::Free(f);
+  return true;
+}
+
+}  // namespace
+
+void FreeFelter(TObjList& felter) { felter.ClearWith(FrigivBartFelt); }
 
 // ---- TSDoubObj ----
 TSDoubObj::TSDoubObj() {

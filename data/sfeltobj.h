@@ -90,7 +90,7 @@ public:
 
 class TSFeltObj : public TPrvdBaseObj {
 public:
-  TSFeltObj();
+  TSFeltObj() = default;
   explicit TSFeltObj(TStrmDskObj& s);
   const char* ClassName() const override { return "TSFeltObj"; }
   uint16_t GetClassId() const override { return cIdFelt; }
@@ -137,7 +137,18 @@ public:
   // Puts value in the place and hands the one that stood there back to the caller.
   std::unique_ptr<TSSpcFeltObj> SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value);
 
+  // The field whose whole record (from its class id on) stands in the Count bytes at P, when it
+  // is one of this class with four values without lines, as nearly every field is: made from
+  // there and its Length bytes skipped. nullptr, and nothing read, for any other; the caller
+  // reads it record by record. For a reader that has seen the stream make this class for the id,
+  // and got P and Count from BufferedRecordBytes with the three levels below the field.
+  static TSDoubFeltObj* LoadBuffered(TStrmDskObj& s, const uint8_t* p, int32_t count, int32_t& length);
+
   std::unique_ptr<TSSpcFeltObj> Values[2][2];
+
+private:
+  struct TFraBuffer {};
+  TSDoubFeltObj(TFraBuffer, const uint8_t* nr, std::size_t len, const uint8_t* values);
 };
 
 class TSDoubObj : public TSFeltObj {
@@ -190,6 +201,18 @@ public:
   void CopyTo(TObjBase& dest) const override;
   void InitValues() override { Value = {0, 0}; }
   void InitValue(int person, int kolonne) override;
+
+  // The length of a field's whole record of one of the three kinds (from its class id on) when
+  // it stands in the Count bytes at P, else 0; and the number and values into this field from
+  // there. For a reader that has seen the stream make the class for the id.
+  static int32_t BufferedLength(const uint8_t* p, int32_t count) {
+    if (count < 5 || (p[2] | p[3] << 8) != 107 || count < 5 + p[4] + 2) return 0;
+    return 5 + p[4] + 2;
+  }
+  void TakeBuffered(const uint8_t* p) {
+    FeltNr.LoadBytes(reinterpret_cast<const char*>(p + 5), p[4]);
+    Value = {p[5 + p[4]], p[5 + p[4] + 1]};
+  }
 
   // The stored byte, as it stands in the file.
   uint8_t GetRaw(int person) const;
@@ -278,3 +301,8 @@ public:
 
 // Throws a range error unless person is 1 or 2.
 void CheckPerson(int person);
+
+// Frees the fields of a list and empties it, as Clear(true) does. An amount field whose number
+// and values hold nothing beyond their own blocks, as nearly every one, gives its five blocks
+// back to their pools without a destructor's call per object.
+void FreeFelter(TObjList& felter);

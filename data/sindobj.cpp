@@ -63,19 +63,35 @@ TObjBase* NyFraStroem(TStrmDskObj& s) {
   return new T(s);
 }
 
+// A byte-valued field whose whole record stands in the Count bytes at P, made from there and its
+// Length bytes skipped; nullptr, and nothing read, when it does not stand whole there.
+template <class T>
+TObjBase* ByteFeltFraBuffer(TStrmDskObj& s, const uint8_t* p, int32_t count, int32_t& length) {
+  length = TSByteValFeltObj::BufferedLength(p, count);
+  if (length == 0) return nullptr;
+  auto f = std::make_unique<T>();
+  f->TakeBuffered(p);
+  s.SkipBufferedBytes(length);
+  return f.release();
+}
+
 struct TFeltLaeser {
   uint16_t Id;
   const std::type_info& Klasse;
   TObjBase* (*Ny)(TStrmDskObj&);
+  // The field from the buffer's bytes, where its record stands whole there in the common layout;
+  // nullptr when it does not (or for a class without one): then read record by record.
+  TObjBase* (*FraBuffer)(TStrmDskObj&, const uint8_t*, int32_t, int32_t&);
 };
 
 const TFeltLaeser kFeltLaesere[] = {
-    {cIdDoubFelt, typeid(TSDoubFeltObj), NyFraStroem<TSDoubFeltObj>},
-    {cIdBoolFelt, typeid(TSBoolFeltObj), NyFraStroem<TSBoolFeltObj>},
-    {cIdToggFelt, typeid(TSToggFeltObj), NyFraStroem<TSToggFeltObj>},
-    {cIdByteFelt, typeid(TSByteFeltObj), NyFraStroem<TSByteFeltObj>},
-    {cIdDateFelt, typeid(TSDateFeltObj), NyFraStroem<TSDateFeltObj>},
-    {cIdStrengFelt, typeid(TSStrengFeltObj), NyFraStroem<TSStrengFeltObj>},
+    // The amount fields' are taken from the buffer before the table is searched.
+    {cIdDoubFelt, typeid(TSDoubFeltObj), NyFraStroem<TSDoubFeltObj>, nullptr},
+    {cIdBoolFelt, typeid(TSBoolFeltObj), NyFraStroem<TSBoolFeltObj>, ByteFeltFraBuffer<TSBoolFeltObj>},
+    {cIdToggFelt, typeid(TSToggFeltObj), NyFraStroem<TSToggFeltObj>, ByteFeltFraBuffer<TSToggFeltObj>},
+    {cIdByteFelt, typeid(TSByteFeltObj), NyFraStroem<TSByteFeltObj>, ByteFeltFraBuffer<TSByteFeltObj>},
+    {cIdDateFelt, typeid(TSDateFeltObj), NyFraStroem<TSDateFeltObj>, nullptr},
+    {cIdStrengFelt, typeid(TSStrengFeltObj), NyFraStroem<TSStrengFeltObj>, nullptr},
 };
 constexpr std::size_t cFeltLaesere = std::size(kFeltLaesere);
 
@@ -89,6 +105,29 @@ public:
   explicit TFeltListeLaeser(TStrmDskObj& s) : S(s) {}
 
   TObjBase* operator()() {
+    // Most records are fields in the common layout (amounts with empty values), whole in the
+    // buffer: made in one step. The buffer's bytes stay where they are while such fields are
+    // taken from it one after another.
+    if (N < 0) N = S.BufferedRecordBytes(P, 3);
+    if (N >= 2) {
+      const uint16_t id = static_cast<uint16_t>(P[0] | P[1] << 8);
+      int32_t laengde = 0;
+      TObjBase* f = nullptr;
+      // The amount fields, nearly all, without the table (theirs is the first reader).
+      if (id == cIdDoubFelt) {
+        if (Kendt[0]) f = TSDoubFeltObj::LoadBuffered(S, P, N, laengde);
+      } else {
+        std::size_t k = 1;
+        while (k < cFeltLaesere && kFeltLaesere[k].Id != id) ++k;
+        if (k < cFeltLaesere && Kendt[k] && kFeltLaesere[k].FraBuffer) f = kFeltLaesere[k].FraBuffer(S, P, N, laengde);
+      }
+      if (f) {
+        P += laengde;
+        N -= laengde;
+        return f;
+      }
+    }
+    N = -1;
     const uint8_t* p = nullptr;
     if (S.BufferedRecordBytes(p, 1) < 2) return S.ReadNext().release();
     const uint16_t id = static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -109,6 +148,10 @@ public:
 private:
   TStrmDskObj& S;
   bool Kendt[cFeltLaesere] = {};
+  // The buffered bytes from the stream's position on, while only this reader takes them; -1 when
+  // they must be asked for again.
+  const uint8_t* P = nullptr;
+  int32_t N = -1;
 };
 
 }  // namespace
@@ -158,6 +201,11 @@ TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
     for (const auto& d : kNyeFelter100) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
   if (version == 100 || version == 101)
     for (const auto& d : kNyeFelter101) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
+}
+
+// Some 500 fields, nearly all amounts: freed without a destructor's call each.
+TSIndObj::~TSIndObj() {
+  if (Felter && &typeid(*Felter) == &typeid(TObjList)) FreeFelter(*Felter);
 }
 
 void TSIndObj::Save(TStrmDskObj& s) const {

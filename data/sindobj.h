@@ -45,6 +45,7 @@ public:
   TSIndObj();
   // Reads the list and brings a list of an older layout up to date (by LastBlockVersion).
   explicit TSIndObj(TStrmDskObj& s);
+  ~TSIndObj() override;
   const char* ClassName() const override { return "TSIndObj"; }
   uint16_t GetClassId() const override { return cIdInd; }
   void Save(TStrmDskObj& s) const override;

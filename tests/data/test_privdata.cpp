@@ -665,3 +665,30 @@ TEST(PrvdAccess, AnUnknownBlockNameIsDamageBesideAMissingBlockOrOverAKnownOne) {
   WriteNewContainerFile(file, "", named);
   EXPECT_THROW(a.LoadBlock(file, "STAMDATA"), ESDDamagedFile);
 }
+
+// An open customer's file is the same file under every spelling of its path, whichever spelling
+// opened it: doubled slashes, "." and ".." names, a relative path, a link to it.
+TEST(PrvdAccess, AnOpenFileIsKnownByEverySpellingOfItsPath) {
+  TTempDir dir;
+  std::filesystem::create_directory(dir.Path / "under");
+  const std::string d = dir.Path.string();
+  const std::string relativ = std::filesystem::relative(dir.Path, std::filesystem::current_path()).string();
+  const auto stavninger = [&](const std::string& navn) {
+    return std::vector<std::string>{d + "/" + navn,           d + "//" + navn,  d + "/./" + navn,
+                                    d + "/under/../" + navn,  d + "/link-" + navn, relativ + "/" + navn,
+                                    "./" + relativ + "/" + navn};
+  };
+  const std::size_t antal = stavninger("x").size();
+  for (std::size_t i = 0; i < antal; ++i) {
+    SCOPED_TRACE(i);
+    // A file of its own for each spelling that opens it, and its neighbour, never opened.
+    const std::string navn = "kunde" + std::to_string(i) + ".kde";
+    for (const std::string& n : {navn, "nabo-" + navn}) std::ofstream(d + "/" + n) << "x";
+    std::filesystem::create_symlink(d + "/" + navn, d + "/link-" + navn);
+    const std::vector<std::string> alle = stavninger(navn);
+    NoteKundeFilAabnet(alle[i]);
+    for (const std::string& s : alle) EXPECT_TRUE(KundeFilAabnetSomFil(s)) << s;
+    EXPECT_FALSE(KundeFilAabnetSomFil(d + "/nabo-" + navn));
+    EXPECT_FALSE(KundeFilAabnetSomFil(d + "/under/" + navn));
+  }
+}

@@ -538,3 +538,49 @@ TEST(FeltDump, ValuesAsTheirKindShowsThem) {
 }
 
 }  // namespace
+
+// A list's fields freed at once: what a field holds beyond its own blocks (a value's lines, a
+// storage its lines left, a long number, a class of its own) goes by its destructor, once; every
+// block of the class's pool, plain field or not, serves the next fields.
+TEST(SpcFelt, FreeingAListOfFieldsFreesWhatEachHoldsOnce) {
+  static int linjer = 0, felter = 0;
+  struct TTaeltLinje : TSSpcLineObj {
+    ~TTaeltLinje() override { ++linjer; }
+  };
+  struct TTaeltFelt : TSDoubFeltObj {
+    ~TTaeltFelt() override { ++felter; }
+  };
+  linjer = felter = 0;
+  TObjList liste;
+  std::vector<const void*> blokke;
+  for (int i = 0; i < 6; ++i) {
+    auto f = std::make_unique<TSDoubFeltObj>();
+    f->SetFeltNr(i == 2 ? std::string(40, 'n') : "01" + std::to_string(i));
+    if (i == 3) f->GetValue(2, 1).AddLine(std::make_unique<TTaeltLinje>());
+    if (i == 4) {
+      f->GetValue(1, 2).AddLine(std::make_unique<TTaeltLinje>());
+      f->GetValue(1, 2).DeleteLine(0, true);  // the list keeps its storage
+    }
+    blokke.push_back(f.get());
+    liste.Add(f.release());
+  }
+  // Of the class's size: a block of its pool too.
+  blokke.push_back(liste.GetItem(liste.Add(new TTaeltFelt)));
+  // A flag field: its number past the string's own room goes by its destructor.
+  auto* flag = new TSBoolFeltObj;
+  flag->SetFeltNr(std::string(40, 'f'));
+  liste.Add(flag);
+  liste.Add(new TSToggFeltObj);
+  FreeFelter(liste);
+  EXPECT_EQ(liste.GetCount(), 0);
+  EXPECT_EQ(linjer, 2);
+  EXPECT_EQ(felter, 1);
+#ifndef KV_FIXEDPOOL_HEAP
+  // The pool gives the last freed first.
+  std::vector<std::unique_ptr<TSDoubFeltObj>> nye;
+  for (auto it = blokke.rbegin(); it != blokke.rend(); ++it) {
+    nye.push_back(std::make_unique<TSDoubFeltObj>());
+    EXPECT_EQ(static_cast<const void*>(nye.back().get()), *it);
+  }
+#endif
+}

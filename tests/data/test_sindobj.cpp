@@ -143,10 +143,11 @@ struct TBufferStrm : TModelStrm {
 };
 
 template <class Strm = TBufferStrm>
-TListeLaest LaesListe(const std::string& body, bool spor) {
+TListeLaest LaesListe(const std::string& body, bool spor, uint16_t bufSize = 65535) {
   TTempDir dir;
   const std::string path = BodyFile(dir, body);
   Strm s;
+  s.BufSize = bufSize;
   std::ostringstream sporTekst;
   s.OpenReadOnly(path);
   s.ReadHeaderStr();
@@ -162,9 +163,10 @@ TListeLaest LaesListe(const std::string& body, bool spor) {
   return r;
 }
 
-// A list of every field kind, some values with lines and long texts.
+// A list of every field kind, some values with lines and long texts, one number of 255 bytes.
 std::string BlandetListe() {
   TSIndObj l;
+  l.GetFelt(7)->SetFeltNr(std::string(255, '7'));
   for (int i = 0; i < l.Count(); i += 5)
     if (auto* d = dynamic_cast<TSDoubFeltObj*>(l.GetFelt(i))) {
       d->GetValue(1, 1).Amount = i;
@@ -209,14 +211,36 @@ TEST(FeltListe, ReadOfTheFieldsIsTheOneRecordByRecord) {
       {"date field id where an amount field stands", ret(nth(Le16(9060), 150), Le16(9063))},
       {"number not a short string", ret(nth(Le16(9060), 100) + 2, Le16(112))},
       {"line count beyond the file", ret(nth(Le16(9050), 40) + 4, Le16(30000))},
+      {"negative line count", ret(nth(Le16(9050), 60) + 4, Le16(0xFFFF))},
+      {"value's lines another record", ret(nth(Le16(9050), 70) + 2, Le16(107))},
+      {"cut inside an amount", rec.substr(0, nth(Le16(9050), 80) + 9)},
+      {"flag field's number not a short string", ret(nth(Le16(9061), 10) + 2, Le16(112))},
+      {"cut inside a flag field's values", rec.substr(0, nth(Le16(9061), 12) + 10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TListeLaest hurtig = LaesListe(c.Body, false);
     EXPECT_EQ(hurtig, LaesListe(c.Body, true)) << hurtig.Fejl;
-    // Every damage is refused; the whole list comes back as it was saved.
-    EXPECT_EQ(hurtig.Fejl.empty(), c.Body == rec) << hurtig.Fejl;
+    // Every damage is refused, save a negative count, which reads as none; the whole list comes
+    // back as it was saved.
+    const bool hel = c.Body == rec || std::string(c.Name) == "negative line count";
+    EXPECT_EQ(hurtig.Fejl.empty(), hel) << hurtig.Fejl;
     if (c.Body == rec) EXPECT_EQ(hurtig.Record, rec);
+    // Wherever the buffer's end falls in a field's records.
+    for (uint16_t bufSize : {16, 61, 300, 4096})
+      EXPECT_EQ(LaesListe(c.Body, false, bufSize), hurtig) << bufSize;
+  }
+  // Lists around a list of fields without lines bring the records of its values to the deepest
+  // nesting a file may have, and past it.
+  const std::string utenLinjer = RecordOf(TSIndObj());
+  for (int n = TStrmDskObj::MaxLoadDepth - 8; n <= TStrmDskObj::MaxLoadDepth - 3; ++n) {
+    SCOPED_TRACE(n);
+    std::string indlejret;
+    for (int i = 0; i < n; ++i) indlejret += Le16(105) + Le16(1);
+    indlejret += utenLinjer;
+    const TListeLaest hurtig = LaesListe(indlejret, false);
+    EXPECT_EQ(hurtig, LaesListe(indlejret, true)) << hurtig.Fejl;
+    EXPECT_EQ(hurtig.Fejl.empty(), n <= TStrmDskObj::MaxLoadDepth - 5) << hurtig.Fejl;
   }
 }
 
