@@ -66,6 +66,8 @@ public:
     return Items[static_cast<size_t>(index)];
   }
   TObjBase* GetObjAt(int32_t index) const { return GetItem(index); }
+  // The GetCount items in order, for a reader of them all; moved by an insertion.
+  TObjBase* const* ItemData() const { return Items.data(); }
   void SetItem(int32_t index, TObjBase* obj);
   int32_t Add(TObjBase* obj);  // takes ownership
   int32_t Add(std::unique_ptr<TObjBase> obj) { return Add(obj.release()); }

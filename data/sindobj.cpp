@@ -1,6 +1,7 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <cstring>
 #include <iterator>
 #include <typeinfo>
 #include <unordered_map>
@@ -274,13 +275,14 @@ namespace {
 struct TKopiFelt {
   const char* Nr;
   TFeltSted Sted;
+  bool Er2088;  // the field behind whose first cell the components marker stands
 };
 
 const std::vector<TKopiFelt>& KopiFelter() {
   static const std::vector<TKopiFelt> felter = [] {
     std::vector<TKopiFelt> v;
     v.reserve(cKopiOrdenAntal);
-    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr)});
+    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr), std::string_view(nr) == "2088"});
     return v;
   }();
   return felter;
@@ -314,24 +316,76 @@ const TKopiPladser& KopiPladser() {
   return pladser;
 }
 
+// A field's number of four bytes as one word; 0 for a number of another length or of four zero
+// bytes, which the word cannot tell apart.
+inline uint32_t NrOrd(const std::string& nr) {
+  uint32_t w = 0;
+  if (nr.size() == 4) std::memcpy(&w, nr.data(), 4);
+  return w;
+}
+
+// Which field of a list each place of the copy order takes depends on the list's numbers alone,
+// and nearly every list has the numbers of the one before (those of the standard list): the
+// numbers of the last list and the index of each place's field are kept (per thread), and a list
+// with the same numbers finds its fields by one comparison per field.
+struct TKopiHukommelse {
+  std::vector<uint32_t> Numre;  // each field's number as a word, in the list's order
+  std::vector<int32_t> Indeks;  // per place of the copy order: its field's index in the list, or -1
+  bool Gyldig = false;          // whether a list with the numbers Numre may take Indeks
+};
+
 }  // namespace
 
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
-  // One pass over the list gives each place of the copy order the first field of its number
-  // (as FindFeltObj finds it), in place of a search per field; a number the list lacks is
-  // searched for and appended as before.
+  // Each place of the copy order takes the first field of its number (as FindFeltObj finds it);
+  // a number the list lacks is searched for and appended as before.
   const std::vector<TKopiFelt>& felter = KopiFelter();
-  const TKopiPladser& pladser = KopiPladser();
-  std::vector<TSFeltObj*> fundet(felter.size(), nullptr);
-  for (int i = 0; i < Count(); ++i)
-    if (TSFeltObj* f = GetFelt(i))
-      if (const long j = pladser.Find(f->FeltNr.GetBytes()); j >= 0 && !fundet[j]) fundet[j] = f;
+  thread_local TKopiHukommelse husket;
+  const int antal = Count();
+  bool somSidst = husket.Gyldig && husket.Numre.size() == static_cast<std::size_t>(antal);
+  if (somSidst) {
+    TObjBase* const* items = Felter->ItemData();
+    const uint32_t* numre = husket.Numre.data();
+    for (int i = 0; i < antal; ++i) {
+      const TSFeltObj* f = FeltAf(items[i]);
+      if (!f || numre[i] != NrOrd(f->FeltNr.GetBytes())) {
+        somSidst = false;
+        break;
+      }
+    }
+  }
+  if (!somSidst) {
+    // One pass over the list gives each place its field, in place of a search per field.
+    const TKopiPladser& pladser = KopiPladser();
+    husket.Gyldig = false;
+    husket.Indeks.assign(felter.size(), -1);
+    husket.Numre.assign(static_cast<std::size_t>(antal), 0);
+    bool gyldig = true;
+    for (int i = 0; i < antal; ++i) {
+      const TSFeltObj* f = GetFelt(i);
+      if (!f) {
+        // (any other item, or a number the word cannot hold: the search each time)
+        gyldig = false;
+        continue;
+      }
+      const std::string& nr = f->FeltNr.GetBytes();
+      const uint32_t ord = NrOrd(nr);
+      if (ord == 0) gyldig = false;
+      husket.Numre[static_cast<std::size_t>(i)] = ord;
+      if (const long j = pladser.Find(nr); j >= 0 && husket.Indeks[static_cast<std::size_t>(j)] < 0)
+        husket.Indeks[static_cast<std::size_t>(j)] = i;
+    }
+    husket.Gyldig = gyldig;
+  }
+  // (an append below leaves the list longer: the next copy searches again)
+  const std::vector<int32_t>& indeks = husket.Indeks;
   for (std::size_t j = 0; j < felter.size(); ++j) {
-    const char* nr = felter[j].Nr;
-    const TFeltSted& sted = felter[j].Sted;
-    if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = fundet[j] ? *fundet[j] : FindOrAppend(nr, sted.Art);
+    const TKopiFelt& k = felter[j];
+    const TFeltSted& sted = k.Sted;
+    if (harUdland && k.Er2088) rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
+    const int32_t i = indeks[j];
+    TSFeltObj& f = i >= 0 ? *FeltAf(Felter->ItemData()[i]) : FindOrAppend(k.Nr, sted.Art);
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

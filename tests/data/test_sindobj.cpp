@@ -335,6 +335,59 @@ TEST_F(FeltKopi, ComponentsMarkerIsSetOnlyWithAStoredRecord) {
   EXPECT_EQ(Rec().Belob("2088").At(1, 2).Mark, 0);
 }
 
+// Each copy finds its fields by the list's numbers as they stand then, whatever list was copied
+// before: a list of the same numbers, one reordered, one renumbered in place, one with a second
+// field of a number ahead of the first.
+TEST_F(FeltKopi, EachCopyFindsTheFieldsOfTheNumbersAsTheyStandNow) {
+  auto amount = [](TSFeltObj* f) -> double& { return static_cast<TSDoubFeltObj*>(f)->GetValue(1, 1).Amount; };
+  auto index = [](const TSIndObj& l, const char* nr) {
+    for (int i = 0; i < l.Count(); ++i)
+      if (l.GetFelt(i)->GetFeltNr() == nr) return i;
+    return -1;
+  };
+  TSIndObj l;
+  amount(FindFeltObj(l, "0200")) = 1;
+  amount(FindFeltObj(l, "0201")) = 2;
+  l.FelterToRecord(Rec(), false);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 1);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 2);
+
+  // The two fields change places in the list.
+  const int a = index(l, "0200"), b = index(l, "0201");
+  TObjBase* fa = l.Felter->GetItem(a);
+  l.Felter->SetItem(a, l.Felter->GetItem(b));
+  l.Felter->SetItem(b, fa);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 1);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 2);
+
+  // The same objects, their numbers swapped in place.
+  l.GetFelt(a)->SetFeltNr("0200");
+  l.GetFelt(b)->SetFeltNr("0201");
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 2);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 1);
+
+  // A second 0200 ahead of the first takes the place; back from the record it is the one filled.
+  auto first = NewFeltObj(TFeltArt::Belob, "0200");
+  amount(first.get()) = 9;
+  l.Felter->Insert(0, first.release());
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 9);
+  Rec().Belob("0200").SetBel(1, 1, 5);
+  l.RecordToFelter(Rec(), false);
+  EXPECT_EQ(amount(l.GetFelt(0)), 5);
+  EXPECT_EQ(amount(l.GetFelt(a + 1)), 2);
+
+  // A fresh standard list after it.
+  TSIndObj ny;
+  amount(FindFeltObj(ny, "0200")) = 3;
+  ny.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 3);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 0);
+}
+
 TEST_F(FeltKopi, StartingValuesOfOnePersonAndColumn) {
   TSIndObj l;
   for (int p = 1; p <= 2; ++p)
