@@ -1,7 +1,9 @@
 // Field objects and value objects: load, save, copy, reset and dump.
 #include "data/sfeltobj.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "base/cp1252.h"
 #include "base/fileutil.h"
@@ -241,40 +243,58 @@ namespace {
 
 // A field of the class itself whose four values have no lines, as nearly every field is: its
 // record (the class id, the number as a short string, the four values) in one piece; false, and
-// nothing put, for any other.
-bool PutTomtFelt(TStrmSaveBytes& b, const TSDoubFeltObj& f) {
+// nothing put, for any other. (A value is of its final class: its record without lines is the
+// one SaveInto puts.)
+static_assert(std::is_final_v<TSSpcFeltObj>);
+inline bool PutTomtFelt(TStrmSaveBytes& b, const TSDoubFeltObj& f) {
   if (!Praecis<TSDoubFeltObj>(f)) return false;
-  for (auto& p : f.Values)
-    for (auto& v : p)
-      if (v->Lines.GetCount() != 0 || !Praecis<TSSpcFeltObj>(*v)) return false;
+  const TSSpcFeltObj& v11 = *f.Values[0][0];
+  const TSSpcFeltObj& v12 = *f.Values[0][1];
+  const TSSpcFeltObj& v21 = *f.Values[1][0];
+  const TSSpcFeltObj& v22 = *f.Values[1][1];
+  if (!v11.Lines.IsEmpty() || !v12.Lines.IsEmpty() || !v21.Lines.IsEmpty() || !v22.Lines.IsEmpty()) return false;
   const std::string& nr = f.FeltNr.GetBytes();
   const std::size_t n = std::min<std::size_t>(nr.size(), 255);
   uint8_t* p = b.Take(2 + 2 + 1 + n + 4 * sizeof(TTomVaerdi));
   const uint16_t ids[2] = {cIdDoubFelt, 107};
   std::memcpy(p, ids, sizeof ids);
   p[4] = static_cast<uint8_t>(n);
-  std::memcpy(p + 5, nr.data(), n);
+  // (a number of four characters, as nearly all are, in one move)
+  if (n == 4) std::memcpy(p + 5, nr.data(), 4);
+  else std::memcpy(p + 5, nr.data(), n);
   p += 5 + n;
-  TTomVaerdi r;
-  for (auto& pv : f.Values)
-    for (auto& v : pv) {
-      r.Amount = v->Amount;
-      std::memcpy(p, &r, sizeof r);
-      p += sizeof r;
-    }
+  // Each value: the six bytes before its amount (written as a word whose last two bytes the
+  // amount then covers), and the amount.
+  const TTomVaerdi tom;
+  uint64_t foer = 0;
+  std::memcpy(&foer, &tom, sizeof foer);
+  const auto put = [&](const TSSpcFeltObj& v, std::size_t i) {
+    uint8_t* at = p + i * sizeof(TTomVaerdi);
+    std::memcpy(at, &foer, sizeof foer);
+    std::memcpy(at + offsetof(TTomVaerdi, Amount), &v.Amount, sizeof v.Amount);
+  };
+  put(v11, 0);
+  put(v12, 1);
+  put(v21, 2);
+  put(v22, 3);
   return true;
+}
+
+// The record value by value: a traced save, or a value with lines.
+[[gnu::noinline]] void PutFeltVaerdier(const TSDoubFeltObj& f, TStrmSaveBytes& b) {
+  f.TSFeltObj::SaveInto(b);
+  // Some 2 300 values a save: the plain ones without a call.
+  const bool traced = b.Tracing();
+  for (auto& p : f.Values)
+    for (auto& v : p)
+      if (traced || !PutTomVaerdi(b, *v)) v->SaveInto(b);
 }
 
 }  // namespace
 
 void TSDoubFeltObj::SaveInto(TStrmSaveBytes& b) const {
   if (!b.Tracing() && PutTomtFelt(b, *this)) return;
-  TSFeltObj::SaveInto(b);
-  // Some 2 300 values a save: the plain ones without a call.
-  const bool traced = b.Tracing();
-  for (auto& p : Values)
-    for (auto& v : p)
-      if (traced || !PutTomVaerdi(b, *v)) v->SaveInto(b);
+  PutFeltVaerdier(*this, b);
 }
 
 void TSDoubFeltObj::CopyTo(TObjBase& dest) const {

@@ -165,14 +165,24 @@ void TSIndObj::Save(TStrmDskObj& s) const {
   // The fields' records gathered into one piece: some 600 fields of five records each.
   TStrmSaveBytes b(s);
   b.PutId(*this, GetClassId());
-  const auto felt = [](TStrmSaveBytes& into, const TObjStrmBase& item) {
+  const auto felt = [](TStrmSaveBytes& into, const TObjBase& item) {
+    // An amount field, as most are, by its own class's routine without the class table.
     const std::type_info& t = typeid(item);
-    const TSFeltObj* f = &t == &typeid(TSDoubFeltObj) || ErFeltKlasse(t) ? static_cast<const TSFeltObj*>(&item)
-                                                                          : dynamic_cast<const TSFeltObj*>(&item);
+    if (&t == &typeid(TSDoubFeltObj)) {
+      static_cast<const TSDoubFeltObj&>(item).TSDoubFeltObj::SaveInto(into);
+      return true;
+    }
+    if (ErFeltKlasse(t)) {
+      static_cast<const TSFeltObj&>(item).SaveInto(into);
+      return true;
+    }
+    // (an item without a record: the list's own error)
+    const TObjStrmBase* s = item.AsStrmBase();
+    const TSFeltObj* f = s ? dynamic_cast<const TSFeltObj*>(s) : nullptr;
     if (f) f->SaveInto(into);
     return f != nullptr;
   };
-  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveInto(b, felt);
+  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveItemsInto(b, felt);
   else b.SaveObj(*Felter);
   Frivillige->SaveInto(b);
   b.Flush();

@@ -76,6 +76,39 @@ TEST(FeltListe, RecordIsItsFieldsRecordsInOrder) {
   EXPECT_EQ(RecordOf(l), expected);
 }
 
+// Items of a list that are no fields of its own classes keep their records: nothing, another
+// record, a field of a class made from one of them.
+TEST(FeltListe, OtherItemsOfTheListKeepTheirOwnRecords) {
+  TBlockVersionScope v(102);
+  struct TEgetFelt : TSDoubFeltObj {
+    const char* ClassName() const override { return "TEgetFelt"; }
+  };
+  TSIndObj l;
+  l.Felter->Clear(true);
+  l.Felter->Add(NewFeltObj(TFeltArt::Belob, "0200").release());
+  l.Felter->Add(nullptr);
+  l.Felter->Add(new TObjString("ikke et felt"));
+  auto eget = std::make_unique<TEgetFelt>();
+  eget->SetFeltNr("0201");
+  eget->GetValue(2, 1).Amount = 4;
+  l.Felter->Add(eget.release());
+  struct TEnkeltvis : TObjStrmBase {
+    const TSIndObj& L;
+    explicit TEnkeltvis(const TSIndObj& l) : L(l) {}
+    void Save(TStrmDskObj& s) const override {
+      WriteValue<uint16_t>(s, 9070);
+      WriteValue<uint16_t>(s, 105);
+      WriteValue<int16_t>(s, 4);
+      L.GetFelt(0)->Save(s);
+      WriteValue<uint16_t>(s, 101);
+      TObjString("ikke et felt").Save(s);
+      L.GetFelt(3)->Save(s);
+      L.Frivillige->Save(s);
+    }
+  };
+  EXPECT_EQ(RecordOf(l), RecordOf(TEnkeltvis(l)));
+}
+
 // A list as an older program wrote it: the standard list without the later fields, no payments.
 std::string OldListRecord(uint16_t version) {
   TSIndObj l;
