@@ -12,6 +12,7 @@
 #include "data/feltkopi.h"
 #include "data/feltmap.h"
 #include "data/prvdhead.h"
+#include "data/sfeltsave.h"
 
 namespace {
 
@@ -161,15 +162,13 @@ TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
     for (const auto& d : kNyeFelter101) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
 }
 
-void TSIndObj::Save(TStrmDskObj& s) const {
-  // The fields' records gathered into one piece: some 600 fields of five records each.
-  TStrmSaveBytes b(s);
-  b.PutId(*this, GetClassId());
+void SaveFeltListeInto(TStrmSaveBytes& b, const TObjList& felter) {
   const auto felt = [](TStrmSaveBytes& into, const TObjBase& item) {
     // An amount field, as most are, by its own class's routine without the class table.
     const std::type_info& t = typeid(item);
     if (&t == &typeid(TSDoubFeltObj)) {
-      static_cast<const TSDoubFeltObj&>(item).TSDoubFeltObj::SaveInto(into);
+      const auto& d = static_cast<const TSDoubFeltObj&>(item);
+      if (into.Tracing() || !PutTomtFelt(into, d)) d.TSDoubFeltObj::SaveInto(into);
       return true;
     }
     if (ErFeltKlasse(t)) {
@@ -182,8 +181,15 @@ void TSIndObj::Save(TStrmDskObj& s) const {
     if (f) f->SaveInto(into);
     return f != nullptr;
   };
-  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveItemsInto(b, felt);
-  else b.SaveObj(*Felter);
+  if (&typeid(felter) == &typeid(TObjList)) felter.SaveItemsInto(b, felt);
+  else b.SaveObj(felter);
+}
+
+void TSIndObj::Save(TStrmDskObj& s) const {
+  // The fields' records gathered into one piece: some 600 fields of five records each.
+  TStrmSaveBytes b(s);
+  b.PutId(*this, GetClassId());
+  SaveFeltListeInto(b, *Felter);
   Frivillige->SaveInto(b);
   b.Flush();
 }
@@ -338,10 +344,18 @@ inline uint32_t NrOrd(const std::string& nr) {
 // and nearly every list has the numbers of the one before (those of the standard list): the
 // numbers of the last list and the index of each place's field are kept (per thread), and a list
 // with the same numbers finds its fields by one comparison per field.
+struct TKopiSkridt {
+  int32_t Indeks;  // the field's index in the list, or -1
+  uint32_t Ofs;
+  TFeltArt Art;
+  bool Er2088;
+  uint16_t Plads;  // in the copy order
+};
 struct TKopiHukommelse {
-  std::vector<uint32_t> Numre;  // each field's number as a word, in the list's order
-  std::vector<int32_t> Indeks;  // per place of the copy order: its field's index in the list, or -1
-  bool Gyldig = false;          // whether a list with the numbers Numre may take Indeks
+  std::vector<uint32_t> Numre;     // each field's number as a word, in the list's order
+  std::vector<int32_t> Indeks;     // per place of the copy order: its field's index in the list, or -1
+  std::vector<TKopiSkridt> Skridt;  // the copy order with those indexes
+  bool Gyldig = false;             // whether a list with the numbers Numre may take them
 };
 
 }  // namespace
@@ -386,16 +400,40 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
       if (const long j = pladser.Find(nr); j >= 0 && husket.Indeks[static_cast<std::size_t>(j)] < 0)
         husket.Indeks[static_cast<std::size_t>(j)] = i;
     }
+    husket.Skridt.clear();
+    for (std::size_t j = 0; j < felter.size(); ++j)
+      husket.Skridt.push_back({husket.Indeks[j], felter[j].Sted.Ofs, felter[j].Sted.Art, felter[j].Er2088,
+                               static_cast<uint16_t>(j)});
     husket.Gyldig = gyldig;
   }
   // (an append below leaves the list longer: the next copy searches again)
-  const std::vector<int32_t>& indeks = husket.Indeks;
-  for (std::size_t j = 0; j < felter.size(); ++j) {
-    const TKopiFelt& k = felter[j];
+  TObjBase* const* items = Felter->ItemData();
+  const std::type_info* const belobKlasse = &typeid(TSDoubFeltObj);
+  for (const TKopiSkridt& skridt : husket.Skridt) {
+    if (harUdland && skridt.Er2088) rec.Belob(skridt.Ofs).At(1, 1).Mark = 1;
+    TObjBase* item = skridt.Indeks >= 0 ? items[skridt.Indeks] : nullptr;
+    // An amount field of its own class, as most are: its four cells straight.
+    if (skridt.Art == TFeltArt::Belob && item && &typeid(*item) == belobKlasse) {
+      auto& df = *static_cast<TSDoubFeltObj*>(item);
+      TFeltCelle& c = rec.Belob(skridt.Ofs);
+      if (ToRecord) {
+        c.Celle[0].Bel = df.Values[0][0]->Amount;
+        c.Celle[1].Bel = df.Values[0][1]->Amount;
+        c.Celle[2].Bel = df.Values[1][0]->Amount;
+        c.Celle[3].Bel = df.Values[1][1]->Amount;
+      } else {
+        df.Values[0][0]->Amount = c.Celle[0].Bel;
+        df.Values[0][1]->Amount = c.Celle[1].Bel;
+        df.Values[1][0]->Amount = c.Celle[2].Bel;
+        df.Values[1][1]->Amount = c.Celle[3].Bel;
+      }
+      continue;
+    }
+    const TKopiFelt& k = felter[skridt.Plads];
     const TFeltSted& sted = k.Sted;
-    if (harUdland && k.Er2088) rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    const int32_t i = indeks[j];
-    TSFeltObj& f = i >= 0 ? *FeltAf(Felter->ItemData()[i]) : FindOrAppend(k.Nr, sted.Art);
+    TSFeltObj& f = item ? *FeltAf(item) : FindOrAppend(k.Nr, sted.Art);
+    // (an append moves the items)
+    items = Felter->ItemData();
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);
