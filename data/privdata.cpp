@@ -174,9 +174,19 @@ TAabneFiler& AabneFiler() {
 // One key for every spelling of a name: its file on disk, links followed, from the root. A name
 // that a look has just found to be the file itself, as spelt, is its own file on disk.
 std::string FilNoegle(const std::string& fileName, bool nameIsFile = false) {
+  // A name from the root that is the file itself is its key by its text alone: the last one is
+  // kept (a save asks for it twice, and the next open and save of the customer again).
+  const bool fraRoden = nameIsFile && !fileName.empty() && fileName[0] == '/';
+  thread_local std::string sidsteNavn, sidsteNoegle;
+  if (fraRoden && fileName == sidsteNavn) return sidsteNoegle;
   std::error_code ec;
   const std::filesystem::path p = std::filesystem::absolute(nameIsFile ? fileName : PlatformFileTarget(fileName), ec);
-  return (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
+  std::string noegle = (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
+  if (fraRoden) {
+    sidsteNavn = fileName;
+    sidsteNoegle = noegle;
+  }
+  return noegle;
 }
 
 }  // namespace
