@@ -406,6 +406,22 @@ TEST(NamedBlocks, ReplacedBlockHasTheBytesOfANewFilesBlock) {
       if (traced) s.SetSaveTrace(true, &trace);
       ASSERT_TRUE(s.UpdateBookMark(f.Path, "B", data));
       EXPECT_EQ(BlockBytes(f.Path, "B"), BlockBytes(fresh, "B"));
+      // Each traced id stands in the file at the place its line gives.
+      const std::string bytes = ReadFileBytes(f.Path);
+      std::istringstream lines(trace.str());
+      int32_t pos = 0;
+      unsigned id = 0;
+      int noteret = 0;
+      for (std::string overskrift; noteret < 2 && std::getline(lines, overskrift);) ++noteret;  // the two heading lines
+      noteret = 0;
+      while (lines >> pos >> id) {
+        lines.ignore(1 << 20, '\n');
+        ASSERT_LE(static_cast<size_t>(pos) + 2, bytes.size());
+        EXPECT_EQ(static_cast<unsigned>(static_cast<uint8_t>(bytes[pos]) | static_cast<uint8_t>(bytes[pos + 1]) << 8), id)
+            << pos;
+        ++noteret;
+      }
+      EXPECT_EQ(noteret > reps / 31, traced);
       EXPECT_EQ(BlockBytes(f.Path, "A"), a);
       EXPECT_EQ(MarksOf(f.Path).Names, (std::vector<std::string>{"A", "C", "B"}));
     }
