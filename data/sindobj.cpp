@@ -50,10 +50,12 @@ void TekstTilFelt(const TShortStr<23>& plads, TSStrengFeltObj& f, int person) {
 // The field classes whose copy is of their own class and overwrites every value. Classes are
 // told by the identity of their type information (a class that merely compares equal takes the
 // general copy).
+// (a table of the program's image: nothing to build at each call)
+const std::type_info* const kFeltKlasser[] = {&typeid(TSDoubFeltObj), &typeid(TSDoubObj),    &typeid(TSBoolFeltObj),
+                                              &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
+                                              &typeid(TSStrengFeltObj)};
 bool ErFeltKlasse(const std::type_info& t) {
-  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
-                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
-                                  &typeid(TSStrengFeltObj)})
+  for (const std::type_info* k : kFeltKlasser)
     if (&t == k) return true;
   return false;
 }
