@@ -56,6 +56,30 @@ TBuffDskObj::TBuffDskObj(int32_t bufSize, bool& ok) {
     return;
   }
   BufSize = bufSize;
+  Buf = Buffer.get();
+}
+
+void TBuffDskObj::LendFromFile() {
+  if (BufSize == 0 && !NotReady) Lent = true;
+}
+
+// Taken at the first write after the buffer was written or moved, not before: a flush at the end
+// asks the file for no room it would grow for.
+void TBuffDskObj::Lend() {
+  int32_t room = 0;
+  uint8_t* at = Mode == WriteMode && DskFile ? DskFile->WriteRoom(4096, room) : nullptr;
+  Buf = at && room > 0 ? at : nullptr;
+  BufSize = Buf ? room : 0;
+  BufIndex = 0;
+  BufCount = 0;
+  if (Buf) BufFilePos = DskFile->FilePos();
+}
+
+void TBuffDskObj::Unlend() {
+  Buf = nullptr;
+  BufSize = 0;
+  BufIndex = 0;
+  BufCount = 0;
 }
 
 void TBuffDskObj::AttachFile(TDskFile* f) {
@@ -78,6 +102,7 @@ void TBuffDskObj::SetMode(uint8_t newMode) {
     BufCount = 0;
   }
   Mode = newMode;
+  if (Lent) Unlend();
 }
 
 std::string TBuffDskObj::ModeName(uint8_t m) {
@@ -155,8 +180,10 @@ void TBuffDskObj::ReadBuf(void* dest, int32_t count, int32_t& read) {
 
 void TBuffDskObj::WriteBlock(int32_t n, int32_t startIndex) {
   CheckMode(WriteMode);
-  if (n > 0) DskFile->BlockWrite(Buffer.get() + startIndex - 1, n);
+  if (n > 0) DskFile->BlockWrite(Buf + startIndex - 1, n);
   BufFilePos = DskFile->FilePos();
+  // (the bytes lent are the file's now: the next come at its new end)
+  if (Lent) Unlend();
 }
 
 void TBuffDskObj::WriteBuffered(const void* source, int32_t count, int32_t& written) {
@@ -164,8 +191,14 @@ void TBuffDskObj::WriteBuffered(const void* source, int32_t count, int32_t& writ
   if (count > BufSize - BufCount) {
     WriteBlock(BufCount, 1);
     BufCount = 0;
+    if (count > BufSize) {
+      // (a file that lends less room than that takes the bytes itself)
+      written = DskFile->BlockWrite(source, count);
+      BufFilePos = DskFile->FilePos();
+      return;
+    }
   }
-  std::memcpy(Buffer.get() + BufCount, source, static_cast<size_t>(count));
+  std::memcpy(Buf + BufCount, source, static_cast<size_t>(count));
   BufCount += count;
   written = count;
 }
@@ -177,6 +210,7 @@ void TBuffDskObj::WriteBuf(const void* source, int32_t count, int32_t& written) 
     written = 0;
     return;
   }
+  if (BufSize == 0 && Lent) Lend();
   if (BufSize == 0) {
     written = DskFile->BlockWrite(source, count);
     return;
@@ -185,6 +219,8 @@ void TBuffDskObj::WriteBuf(const void* source, int32_t count, int32_t& written) 
     Flush(false);
     written = DskFile->BlockWrite(source, count);
     BufFilePos = DskFile->FilePos();
+    // (the memory lent lies behind the bytes just written)
+    if (Lent) Unlend();
     return;
   }
   WriteBuffered(source, count, written);
@@ -215,6 +251,7 @@ void TBuffDskObj::Seek(int32_t pos) {
   BufIndex = 0;
   BufCount = 0;
   BufFilePos = pos;
+  if (Lent) Unlend();
 }
 
 void TBuffDskObj::ReadSeek(int32_t pos) {

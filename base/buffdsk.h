@@ -27,6 +27,14 @@ public:
   virtual int32_t FilePos() = 0;
   virtual int32_t FileSize() = 0;
   virtual void Truncate() = 0;  // at the current position
+  // Memory at the position, Room bytes of it, that a writer may fill in place and then hand to
+  // BlockWrite, which finds them there; nullptr for a file that has none. Asked with Want, the
+  // most the writer means to put there first.
+  virtual uint8_t* WriteRoom(int32_t want, int32_t& room) {
+    (void)want;
+    room = 0;
+    return nullptr;
+  }
 };
 
 // A byte file over an untyped file of record size 1 (opened by ResetShared / RewriteShared).
@@ -85,9 +93,24 @@ public:
   bool WriteInBuffer(const void* source, int32_t count) {
     if (Mode != WriteMode || NotReady || !DskFile || BufSize <= 0 || count <= 0 || count > BufSize - BufCount)
       return false;
-    std::memcpy(Buffer.get() + BufCount, source, static_cast<size_t>(count));
+    std::memcpy(Buf + BufCount, source, static_cast<size_t>(count));
     BufCount += count;
     return true;
+  }
+  // Room in the write buffer (or, unbuffered, in the file's memory) for bytes put in place, which
+  // Wrote then counts as written: a writer that gathers records puts them there in place of its
+  // own store. nullptr when there is none.
+  uint8_t* WriteRoom(int32_t want, int32_t& room) {
+    if (Mode != WriteMode || NotReady || !DskFile) return nullptr;
+    if (BufSize == 0 && Lent) Lend();
+    if (BufSize == 0) return DskFile->WriteRoom(want, room);
+    room = BufSize - BufCount;
+    return Buf + BufCount;
+  }
+  // The Count bytes put at WriteRoom's At written.
+  void Wrote(const uint8_t* at, int32_t count) {
+    if (BufSize == 0) DskFile->BlockWrite(at, count);
+    else BufCount += count;
   }
   // The unread bytes the buffer holds from the position on (read mode), for a reader that takes a
   // record straight from memory; 0 when none are buffered. SkipInBuffer moves past those taken.
@@ -121,6 +144,10 @@ public:
     else return false;
     return true;
   }
+  // Writes go straight into the memory the file offers at its position (WriteRoom), which
+  // becomes the write buffer: a file in memory gets its bytes without a copy. Reads, and a
+  // position where the file offers none, go unbuffered.
+  void LendFromFile();
   bool Flush(bool discard);
   void Seek(int32_t pos);
   // Seek for reading: a position among the bytes in the buffer costs no system call. Only while
@@ -142,9 +169,15 @@ private:
   void ReadBuffered(void* dest, int32_t n, int32_t& read);
   void WriteBlock(int32_t n, int32_t startIndex);
   void WriteBuffered(const void* source, int32_t count, int32_t& written);
+  // The file's memory at its position as the write buffer, while lent (empty buffer only), and
+  // the buffer given back when written or moved.
+  void Lend();
+  void Unlend();
 
   uint8_t Mode = Idle;
   std::unique_ptr<uint8_t[]> Buffer;
+  uint8_t* Buf = nullptr;  // the write buffer: Buffer's store, or the file's memory while lent
+  bool Lent = false;
   TDskFile* DskFile = nullptr;
   int32_t BufSize = 0;
   int32_t BufIndex = 0;  // 1-based index of the next unread byte; 0 when empty

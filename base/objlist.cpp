@@ -113,20 +113,17 @@ void TObjList::Save(TStrmDskObj& stream) const {
   b.Flush();
 }
 
+void TObjList::TooManyToSave() { throw ERangeError("TObjList.Save: more than 32767 items"); }
+
+void TObjList::NoRecordToSave(const TObjBase& item) { throw Exception(std::string("TObjList.Save:") + item.ClassName()); }
+
 void TObjList::SaveInto(TStrmSaveBytes& b, TPutItem put) const {
-  if (GetCount() > cMaxObjListCount) throw ERangeError("TObjList.Save: more than 32767 items");
-  b.PutId(*this, GetClassId());
-  b.Put(static_cast<int16_t>(GetCount()));
-  for (TObjBase* p : Items) {
-    if (!p) {
-      const TObjNil nil;
-      b.PutId(nil, nil.GetClassId());
-      continue;
-    }
-    const TObjStrmBase* s = p->AsStrmBase();
-    if (!s) throw Exception(std::string("TObjList.Save:") + p->ClassName());
-    if (!put || !put(b, *s)) b.SaveObj(*s);
-  }
+  SaveItemsInto(b, [put](TStrmSaveBytes& into, const TObjBase& item) {
+    const TObjStrmBase* s = item.AsStrmBase();
+    if (!s) NoRecordToSave(item);
+    if (!put || !put(into, *s)) into.SaveObj(*s);
+    return true;
+  });
 }
 
 std::string TObjList::AsText() const {

@@ -53,6 +53,24 @@ public:
   // record there (a class whose layout Put knows), any other goes by its own Save.
   using TPutItem = bool (*)(TStrmSaveBytes& b, const TObjStrmBase& item);
   void SaveInto(TStrmSaveBytes& b, TPutItem put = nullptr) const;
+  // The same record with each item given first to Put (inline), which gives true when it has
+  // put the item's record itself: for an owner whose items are mostly of classes it knows.
+  template <class B, class F>
+  void SaveItemsInto(B& b, F&& put) const {
+    if (GetCount() > cMaxObjListCount) TooManyToSave();
+    b.PutId(*this, GetClassId());
+    b.Put(static_cast<int16_t>(GetCount()));
+    for (TObjBase* p : Items) {
+      if (!p) {
+        const TObjNil nil;
+        b.PutId(nil, nil.GetClassId());
+      } else if (!put(b, *p)) {
+        const TObjStrmBase* s = p->AsStrmBase();
+        if (!s) NoRecordToSave(*p);
+        b.SaveObj(*s);
+      }
+    }
+  }
   std::string AsText() const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
@@ -62,11 +80,14 @@ public:
   void AddToOutline(TObjOutline& outline, int32_t level) const override;
 
   int32_t GetCount() const { return static_cast<int32_t>(Items.size()); }
+  bool IsEmpty() const { return Items.empty(); }
   TObjBase* GetItem(int32_t index) const {  // a bad index raises ERangeError
     if (index < 0 || index >= GetCount()) IndexError(index);
     return Items[static_cast<size_t>(index)];
   }
   TObjBase* GetObjAt(int32_t index) const { return GetItem(index); }
+  // The GetCount items in order, for a reader of them all; moved by an insertion.
+  TObjBase* const* ItemData() const { return Items.data(); }
   void SetItem(int32_t index, TObjBase* obj);
   int32_t Add(TObjBase* obj);  // takes ownership
   int32_t Add(std::unique_ptr<TObjBase> obj) { return Add(obj.release()); }
@@ -106,6 +127,8 @@ protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
   void CheckIndex(int32_t index, int32_t limit) const;
   [[noreturn]] static void IndexError(int32_t index);
+  [[noreturn]] static void TooManyToSave();
+  [[noreturn]] static void NoRecordToSave(const TObjBase& item);
   // Reads the count of a list's record and makes room for that many items; gives the count (0
   // for none). A count the file cannot hold raises ESDReadError.
   int32_t BeginLoadItems(TStrmDskObj& stream);

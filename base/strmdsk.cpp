@@ -68,9 +68,21 @@ public:
       if (Pos > Len) std::memset(Store.get() + Len, 0, static_cast<size_t>(Pos - Len));
       Len = Pos + count;
     }
-    std::memcpy(Store.get() + Pos, source, static_cast<size_t>(count));
+    // (bytes put in place at WriteRoom are there already)
+    if (source != Store.get() + Pos) std::memcpy(Store.get() + Pos, source, static_cast<size_t>(count));
     Pos += count;
     return count;
+  }
+  // Room past the end only: bytes put there are no part of the file until written.
+  uint8_t* WriteRoom(int32_t want, int32_t& room) override {
+    room = 0;
+    if (Pos < Len || want <= 0) return nullptr;
+    const int64_t need = static_cast<int64_t>(Pos) + want;
+    if (need > std::numeric_limits<int32_t>::max()) return nullptr;
+    // (the room there is, when it is enough: an edit's store has room for its block)
+    if (Cap - Pos < want) Reserve(static_cast<int32_t>(need));
+    room = Cap - Pos;
+    return Store.get() + Pos;
   }
   void Seek(int32_t pos) override {
     if (pos < 0) throw EInOutError(EINVAL);
@@ -241,7 +253,8 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::CreateObjById(uint16_t id) {
 void TStrmDskObj::MakeBuffer(uint8_t mode) {
   bool ok = false;
   // The bytes of an edit are in memory already: a read among them needs no copy into a buffer.
-  const bool inMemory = mode == TBuffDskObj::ReadMode && dynamic_cast<TMemDskFile*>(DskFile.get());
+  // So is a write among them: the buffer is the memory at the file's end.
+  const bool inMemory = dynamic_cast<TMemDskFile*>(DskFile.get()) != nullptr;
   Buffer = std::make_unique<TBuffDskObj>(inMemory ? 0 : BufSize, ok);
   if (!ok) {
     BufSize = 0;
@@ -249,6 +262,7 @@ void TStrmDskObj::MakeBuffer(uint8_t mode) {
   }
   Buffer->SetMode(mode);
   Buffer->AttachFile(DskFile.get());
+  if (inMemory && mode == TBuffDskObj::WriteMode) Buffer->LendFromFile();
 }
 
 void TStrmDskObj::CloseFile() {
@@ -541,6 +555,15 @@ void TStrmDskObj::WriteFull(const void* buffer, int32_t size) {
   int32_t written = 0;
   try {
     Buffer->WriteBuf(buffer, size, written);
+  } catch (const EInOutError& e) {
+    if (Mode == ModeWrite) WriteFailed = true;
+    throw ESDWriteError("TStrmDskObj.Write: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+}
+
+void TStrmDskObj::Wrote(const uint8_t* at, int32_t size) {
+  try {
+    Buffer->Wrote(at, size);
   } catch (const EInOutError& e) {
     if (Mode == ModeWrite) WriteFailed = true;
     throw ESDWriteError("TStrmDskObj.Write: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);

@@ -169,6 +169,16 @@ public:
       return;
     WriteFull(buffer, size);
   }
+  // Room for Want bytes or more to be put in place and then written by Wrote (as Write would
+  // write them); nullptr, and Write to be used, when the stream has none.
+  uint8_t* WriteRoom(int32_t want, int32_t& room) {
+    if ((Mode == ModeWrite || (Mode != ModeClosed && ShareMode == 11)) && Buffer) {
+      uint8_t* at = Buffer->WriteRoom(want, room);
+      if (at && room >= want) return at;
+    }
+    return nullptr;
+  }
+  void Wrote(const uint8_t* at, int32_t size);
   int32_t GetStrmPos() {
     int32_t pos = 0;
     if (Mode != ModeClosed && Buffer && Buffer->PosInBuffer(pos)) return pos;
@@ -429,10 +439,12 @@ inline void TStrmDskObj::WriteId(uint16_t id) {
 // The class id of Obj's record, which the save trace notes with the object's place and class.
 void WriteObjId(TStrmDskObj& s, const TObjStrmBase& obj, uint16_t id);
 
-// The small values of a save gathered on the stack and given to the stream in one piece: a record
-// of many small values (a field's number and four amounts) costs one write in place of a dozen.
-// The bytes are those the values' own writes give, in their order; what is not flushed is not
-// written. A record whose layout the caller does not know goes by its own Save (SaveObj).
+// The small values of a save gathered and given to the stream in one piece: a record of many
+// small values (a field's number and four amounts) costs one write in place of a dozen. They are
+// gathered where the stream would copy them to (its write buffer, or the memory of a file being
+// edited) when it has room there, else on the stack. The bytes are those the values' own writes
+// give, in their order; what is not flushed is not written. A record whose layout the caller does
+// not know goes by its own Save (SaveObj); nothing else writes to the stream while bytes wait.
 class TStrmSaveBytes {
 public:
   explicit TStrmSaveBytes(TStrmDskObj& s) : S(s) {}
@@ -443,7 +455,7 @@ public:
   void Put(const T& v) {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, long double>);
     Room(sizeof v);
-    std::memcpy(Bytes + Len, &v, sizeof v);
+    std::memcpy(At + Len, &v, sizeof v);
     Len += sizeof v;
   }
   // The class id of Obj's record; with the trace on, the trace's line at the id's place.
@@ -459,15 +471,15 @@ public:
   void PutShortBytes(const std::string& bytes) {
     const std::size_t n = std::min<std::size_t>(bytes.size(), 255);
     Room(n + 1);
-    Bytes[Len] = static_cast<uint8_t>(n);
-    std::memcpy(Bytes + Len + 1, bytes.data(), n);
+    At[Len] = static_cast<uint8_t>(n);
+    std::memcpy(At + Len + 1, bytes.data(), n);
     Len += n + 1;
   }
-  // N bytes (at most the gathering's size) for the caller to fill in place: a record whose layout
-  // the caller knows put in one piece.
+  // N bytes (at most the stack's size) for the caller to fill in place: a record whose layout the
+  // caller knows put in one piece.
   uint8_t* Take(std::size_t n) {
     Room(n);
-    uint8_t* p = Bytes + Len;
+    uint8_t* p = At + Len;
     Len += n;
     return p;
   }
@@ -478,26 +490,43 @@ public:
       return;
     }
     Room(n);
-    std::memcpy(Bytes + Len, data, n);
+    std::memcpy(At + Len, data, n);
     Len += n;
   }
   // An object by its own Save, after what was gathered.
   void SaveObj(const TObjStrmBase& obj);
   void Flush() {
+    // The stream's room holds only until it writes again: taken afresh for the next bytes.
+    Cap = 0;
     if (Len == 0) return;
     const auto n = static_cast<int32_t>(Len);
     Len = 0;
-    S.Write(Bytes, n);
+    if (At != Bytes) S.Wrote(At, n);
+    else S.Write(Bytes, n);
   }
   TStrmDskObj& Stream() { return S; }
   bool Tracing() const { return S.SaveTracing(); }
 
 private:
   void Room(std::size_t n) {
-    if (Len + n > sizeof Bytes) Flush();
+    if (Len + n > Cap) Grow(n);
+  }
+  // Room for N more bytes: what waits written, then the stream's room or the stack.
+  void Grow(std::size_t n) {
+    Flush();
+    int32_t room = 0;
+    if (uint8_t* at = S.WriteRoom(static_cast<int32_t>(std::max<std::size_t>(n, sizeof Bytes)), room)) {
+      At = at;
+      Cap = static_cast<std::size_t>(room);
+    } else {
+      At = Bytes;
+      Cap = sizeof Bytes;
+    }
   }
   TStrmDskObj& S;
+  uint8_t* At = Bytes;
   std::size_t Len = 0;
+  std::size_t Cap = 0;
   uint8_t Bytes[4096];
 };
 

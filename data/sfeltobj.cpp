@@ -1,8 +1,11 @@
 // Field objects and value objects: load, save, copy, reset and dump.
 #include "data/sfeltobj.h"
+#include "data/sfeltsave.h"
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "base/cp1252.h"
 #include "base/fileutil.h"
@@ -127,18 +130,6 @@ void TSSpcFelt0Obj::DeleteLine(int index, bool free) {
 TSSpcFeltObj::TSSpcFeltObj(TStrmDskObj& s) : TSSpcFelt0Obj(s) { Amount = ReadValue<double>(s); }
 
 namespace {
-
-// The record of an amount without lines, as SaveInto writes it: its class id, the empty list of
-// lines (its id and count), the amount.
-#pragma pack(push, 1)
-struct TTomVaerdi {
-  uint16_t Id = cIdSpcFelt;
-  uint16_t LinjerId = 105;
-  int16_t Linjer = 0;
-  double Amount = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(TTomVaerdi) == 14);
 
 // Most amounts have no lines: the record of one of the value class itself in one piece; false,
 // and nothing put, for any other. Not for a traced save (the trace notes each id at its place).
@@ -282,42 +273,21 @@ TSDoubFeltObj* TSDoubFeltObj::LoadBuffered(TStrmDskObj& s, const uint8_t* p, int
 
 namespace {
 
-// A field of the class itself whose four values have no lines, as nearly every field is: its
-// record (the class id, the number as a short string, the four values) in one piece; false, and
-// nothing put, for any other.
-bool PutTomtFelt(TStrmSaveBytes& b, const TSDoubFeltObj& f) {
-  if (!Praecis<TSDoubFeltObj>(f)) return false;
+// The record value by value: a traced save, or a value with lines.
+[[gnu::noinline]] void PutFeltVaerdier(const TSDoubFeltObj& f, TStrmSaveBytes& b) {
+  f.TSFeltObj::SaveInto(b);
+  // Some 2 300 values a save: the plain ones without a call.
+  const bool traced = b.Tracing();
   for (auto& p : f.Values)
     for (auto& v : p)
-      if (v->Lines.GetCount() != 0 || !Praecis<TSSpcFeltObj>(*v)) return false;
-  const std::string& nr = f.FeltNr.GetBytes();
-  const std::size_t n = std::min<std::size_t>(nr.size(), 255);
-  uint8_t* p = b.Take(2 + 2 + 1 + n + 4 * sizeof(TTomVaerdi));
-  const uint16_t ids[2] = {cIdDoubFelt, 107};
-  std::memcpy(p, ids, sizeof ids);
-  p[4] = static_cast<uint8_t>(n);
-  std::memcpy(p + 5, nr.data(), n);
-  p += 5 + n;
-  TTomVaerdi r;
-  for (auto& pv : f.Values)
-    for (auto& v : pv) {
-      r.Amount = v->Amount;
-      std::memcpy(p, &r, sizeof r);
-      p += sizeof r;
-    }
-  return true;
+      if (traced || !PutTomVaerdi(b, *v)) v->SaveInto(b);
 }
 
 }  // namespace
 
 void TSDoubFeltObj::SaveInto(TStrmSaveBytes& b) const {
   if (!b.Tracing() && PutTomtFelt(b, *this)) return;
-  TSFeltObj::SaveInto(b);
-  // Some 2 300 values a save: the plain ones without a call.
-  const bool traced = b.Tracing();
-  for (auto& p : Values)
-    for (auto& v : p)
-      if (traced || !PutTomVaerdi(b, *v)) v->SaveInto(b);
+  PutFeltVaerdier(*this, b);
 }
 
 void TSDoubFeltObj::CopyTo(TObjBase& dest) const {

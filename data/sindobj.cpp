@@ -1,6 +1,7 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <cstring>
 #include <iterator>
 #include <typeinfo>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "data/feltkopi.h"
 #include "data/feltmap.h"
 #include "data/prvdhead.h"
+#include "data/sfeltsave.h"
 
 namespace {
 
@@ -48,10 +50,12 @@ void TekstTilFelt(const TShortStr<23>& plads, TSStrengFeltObj& f, int person) {
 // The field classes whose copy is of their own class and overwrites every value. Classes are
 // told by the identity of their type information (a class that merely compares equal takes the
 // general copy).
+// (a table of the program's image: nothing to build at each call)
+const std::type_info* const kFeltKlasser[] = {&typeid(TSDoubFeltObj), &typeid(TSDoubObj),    &typeid(TSBoolFeltObj),
+                                              &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
+                                              &typeid(TSStrengFeltObj)};
 bool ErFeltKlasse(const std::type_info& t) {
-  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
-                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
-                                  &typeid(TSStrengFeltObj)})
+  for (const std::type_info* k : kFeltKlasser)
     if (&t == k) return true;
   return false;
 }
@@ -208,19 +212,34 @@ TSIndObj::~TSIndObj() {
   if (Felter && &typeid(*Felter) == &typeid(TObjList)) FreeFelter(*Felter);
 }
 
+void SaveFeltListeInto(TStrmSaveBytes& b, const TObjList& felter) {
+  const auto felt = [](TStrmSaveBytes& into, const TObjBase& item) {
+    // An amount field, as most are, by its own class's routine without the class table.
+    const std::type_info& t = typeid(item);
+    if (&t == &typeid(TSDoubFeltObj)) {
+      const auto& d = static_cast<const TSDoubFeltObj&>(item);
+      if (into.Tracing() || !PutTomtFelt(into, d)) d.TSDoubFeltObj::SaveInto(into);
+      return true;
+    }
+    if (ErFeltKlasse(t)) {
+      static_cast<const TSFeltObj&>(item).SaveInto(into);
+      return true;
+    }
+    // (an item without a record: the list's own error)
+    const TObjStrmBase* s = item.AsStrmBase();
+    const TSFeltObj* f = s ? dynamic_cast<const TSFeltObj*>(s) : nullptr;
+    if (f) f->SaveInto(into);
+    return f != nullptr;
+  };
+  if (&typeid(felter) == &typeid(TObjList)) felter.SaveItemsInto(b, felt);
+  else b.SaveObj(felter);
+}
+
 void TSIndObj::Save(TStrmDskObj& s) const {
   // The fields' records gathered into one piece: some 600 fields of five records each.
   TStrmSaveBytes b(s);
   b.PutId(*this, GetClassId());
-  const auto felt = [](TStrmSaveBytes& into, const TObjStrmBase& item) {
-    const std::type_info& t = typeid(item);
-    const TSFeltObj* f = &t == &typeid(TSDoubFeltObj) || ErFeltKlasse(t) ? static_cast<const TSFeltObj*>(&item)
-                                                                          : dynamic_cast<const TSFeltObj*>(&item);
-    if (f) f->SaveInto(into);
-    return f != nullptr;
-  };
-  if (&typeid(*Felter) == &typeid(TObjList)) Felter->SaveInto(b, felt);
-  else b.SaveObj(*Felter);
+  SaveFeltListeInto(b, *Felter);
   Frivillige->SaveInto(b);
   b.Flush();
 }
@@ -322,13 +341,14 @@ namespace {
 struct TKopiFelt {
   const char* Nr;
   TFeltSted Sted;
+  bool Er2088;  // the field behind whose first cell the components marker stands
 };
 
 const std::vector<TKopiFelt>& KopiFelter() {
   static const std::vector<TKopiFelt> felter = [] {
     std::vector<TKopiFelt> v;
     v.reserve(cKopiOrdenAntal);
-    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr)});
+    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr), std::string_view(nr) == "2088"});
     return v;
   }();
   return felter;
@@ -362,24 +382,108 @@ const TKopiPladser& KopiPladser() {
   return pladser;
 }
 
+// A field's number of four bytes as one word; 0 for a number of another length or of four zero
+// bytes, which the word cannot tell apart.
+inline uint32_t NrOrd(const std::string& nr) {
+  uint32_t w = 0;
+  if (nr.size() == 4) std::memcpy(&w, nr.data(), 4);
+  return w;
+}
+
+// Which field of a list each place of the copy order takes depends on the list's numbers alone,
+// and nearly every list has the numbers of the one before (those of the standard list): the
+// numbers of the last list and the index of each place's field are kept (per thread), and a list
+// with the same numbers finds its fields by one comparison per field.
+struct TKopiSkridt {
+  int32_t Indeks;  // the field's index in the list, or -1
+  uint32_t Ofs;
+  TFeltArt Art;
+  bool Er2088;
+  uint16_t Plads;  // in the copy order
+};
+struct TKopiHukommelse {
+  std::vector<uint32_t> Numre;     // each field's number as a word, in the list's order
+  std::vector<int32_t> Indeks;     // per place of the copy order: its field's index in the list, or -1
+  std::vector<TKopiSkridt> Skridt;  // the copy order with those indexes
+  bool Gyldig = false;             // whether a list with the numbers Numre may take them
+};
+
 }  // namespace
 
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
-  // One pass over the list gives each place of the copy order the first field of its number
-  // (as FindFeltObj finds it), in place of a search per field; a number the list lacks is
-  // searched for and appended as before.
+  // Each place of the copy order takes the first field of its number (as FindFeltObj finds it);
+  // a number the list lacks is searched for and appended as before.
   const std::vector<TKopiFelt>& felter = KopiFelter();
-  const TKopiPladser& pladser = KopiPladser();
-  std::vector<TSFeltObj*> fundet(felter.size(), nullptr);
-  for (int i = 0; i < Count(); ++i)
-    if (TSFeltObj* f = GetFelt(i))
-      if (const long j = pladser.Find(f->FeltNr.GetBytes()); j >= 0 && !fundet[j]) fundet[j] = f;
-  for (std::size_t j = 0; j < felter.size(); ++j) {
-    const char* nr = felter[j].Nr;
-    const TFeltSted& sted = felter[j].Sted;
-    if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = fundet[j] ? *fundet[j] : FindOrAppend(nr, sted.Art);
+  thread_local TKopiHukommelse husket;
+  const int antal = Count();
+  bool somSidst = husket.Gyldig && husket.Numre.size() == static_cast<std::size_t>(antal);
+  if (somSidst) {
+    TObjBase* const* items = Felter->ItemData();
+    const uint32_t* numre = husket.Numre.data();
+    for (int i = 0; i < antal; ++i) {
+      const TSFeltObj* f = FeltAf(items[i]);
+      if (!f || numre[i] != NrOrd(f->FeltNr.GetBytes())) {
+        somSidst = false;
+        break;
+      }
+    }
+  }
+  if (!somSidst) {
+    // One pass over the list gives each place its field, in place of a search per field.
+    const TKopiPladser& pladser = KopiPladser();
+    husket.Gyldig = false;
+    husket.Indeks.assign(felter.size(), -1);
+    husket.Numre.assign(static_cast<std::size_t>(antal), 0);
+    bool gyldig = true;
+    for (int i = 0; i < antal; ++i) {
+      const TSFeltObj* f = GetFelt(i);
+      if (!f) {
+        // (any other item, or a number the word cannot hold: the search each time)
+        gyldig = false;
+        continue;
+      }
+      const std::string& nr = f->FeltNr.GetBytes();
+      const uint32_t ord = NrOrd(nr);
+      if (ord == 0) gyldig = false;
+      husket.Numre[static_cast<std::size_t>(i)] = ord;
+      if (const long j = pladser.Find(nr); j >= 0 && husket.Indeks[static_cast<std::size_t>(j)] < 0)
+        husket.Indeks[static_cast<std::size_t>(j)] = i;
+    }
+    husket.Skridt.clear();
+    for (std::size_t j = 0; j < felter.size(); ++j)
+      husket.Skridt.push_back({husket.Indeks[j], felter[j].Sted.Ofs, felter[j].Sted.Art, felter[j].Er2088,
+                               static_cast<uint16_t>(j)});
+    husket.Gyldig = gyldig;
+  }
+  // (an append below leaves the list longer: the next copy searches again)
+  TObjBase* const* items = Felter->ItemData();
+  const std::type_info* const belobKlasse = &typeid(TSDoubFeltObj);
+  for (const TKopiSkridt& skridt : husket.Skridt) {
+    if (harUdland && skridt.Er2088) rec.Belob(skridt.Ofs).At(1, 1).Mark = 1;
+    TObjBase* item = skridt.Indeks >= 0 ? items[skridt.Indeks] : nullptr;
+    // An amount field of its own class, as most are: its four cells straight.
+    if (skridt.Art == TFeltArt::Belob && item && &typeid(*item) == belobKlasse) {
+      auto& df = *static_cast<TSDoubFeltObj*>(item);
+      TFeltCelle& c = rec.Belob(skridt.Ofs);
+      if (ToRecord) {
+        c.Celle[0].Bel = df.Values[0][0]->Amount;
+        c.Celle[1].Bel = df.Values[0][1]->Amount;
+        c.Celle[2].Bel = df.Values[1][0]->Amount;
+        c.Celle[3].Bel = df.Values[1][1]->Amount;
+      } else {
+        df.Values[0][0]->Amount = c.Celle[0].Bel;
+        df.Values[0][1]->Amount = c.Celle[1].Bel;
+        df.Values[1][0]->Amount = c.Celle[2].Bel;
+        df.Values[1][1]->Amount = c.Celle[3].Bel;
+      }
+      continue;
+    }
+    const TKopiFelt& k = felter[skridt.Plads];
+    const TFeltSted& sted = k.Sted;
+    TSFeltObj& f = item ? *FeltAf(item) : FindOrAppend(k.Nr, sted.Art);
+    // (an append moves the items)
+    items = Felter->ItemData();
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

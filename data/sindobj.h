@@ -80,6 +80,10 @@ std::unique_ptr<TSFeltObj> NewFeltObj(TFeltArt art, const std::string& nr);
 // id, any other record by the stream's class table.
 std::unique_ptr<TObjList> ReadFeltListe(TStrmDskObj& s);
 
+// A list of fields into B, the record its Save writes: the fields of the list's own classes
+// gathered with the rest, without a record of their own each.
+void SaveFeltListeInto(TStrmSaveBytes& b, const TObjList& felter);
+
 // The first field with exactly this number; nullptr when none.
 TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr);
 bool FeltExists(const TSIndObj& liste, const std::string& nr);

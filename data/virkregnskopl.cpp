@@ -89,7 +89,10 @@ void TSSpcVirkRegnskOplObj::Save(TStrmDskObj& s) const {
   TPrvdDataBlockObj::Save(s);
   CVR->Save(s);
   SE->Save(s);
-  Felter->Save(s);
+  // (the fields gathered as a customer's field list is)
+  TStrmSaveBytes b(s);
+  SaveFeltListeInto(b, *Felter);
+  b.Flush();
 }
 
 void TSSpcVirkRegnskOplObj::CopyTo(TObjBase& dest) const {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -360,6 +361,72 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceBlock,
                                            // Far larger than the file read in: its bytes move to new room.
                                            TReplaceCase{"MiddleByFarLargerThanTheFile", "B", 200000}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A record of every way a save writes: gathered values across many fills, plain writes between
+// them, long byte runs, and a nested record by its own Save; Reps sets its size.
+class TMixedObj : public TObjStrmBase {
+public:
+  explicit TMixedObj(int reps) : Reps(reps) {}
+  void Save(TStrmDskObj& s) const override {
+    TObjStrmBase::Save(s);
+    TStrmSaveBytes b(s);
+    for (int i = 0; i < Reps; ++i) {
+      b.Put(static_cast<uint32_t>(i));
+      b.PutShortBytes(std::string(static_cast<size_t>(i % 300), static_cast<char>('a' + i % 26)));
+      if (i % 7 == 0) {
+        b.Flush();
+        WriteValue(s, static_cast<uint16_t>(i));
+      }
+      if (i % 50 == 0) b.PutBytes(std::string(5000 + i, 'L').data(), 5000 + static_cast<size_t>(i));
+      if (i % 31 == 0) b.SaveObj(TObjString(std::string(static_cast<size_t>(i), 'n')));
+      std::memcpy(b.Take(3), "xyz", 3);
+    }
+    b.Flush();
+  }
+  int Reps;
+};
+
+// A block replaced in the file read into memory gets the very bytes a new file gets, whether it
+// fits the room the file had or outgrows it many times; with the save's trace on as well.
+TEST(NamedBlocks, ReplacedBlockHasTheBytesOfANewFilesBlock) {
+  for (int reps : {1, 40, 200, 3000}) {
+    for (bool traced : {false, true}) {
+      SCOPED_TRACE(std::to_string(reps) + (traced ? " traced" : ""));
+      TTempDir dir;
+      TMixedObj data(reps);
+      const std::string fresh = dir.File("fresh.dat");
+      WriteStreamFile(fresh, [&](TStrmDskObj& s) {
+        s.AddBookMark(0, "B");
+        data.Save(s);
+      });
+      TBlockFile f(dir);
+      const std::string a = BlockBytes(f.Path, "A");
+      std::ostringstream trace;
+      TStrmDskObj s;
+      if (traced) s.SetSaveTrace(true, &trace);
+      ASSERT_TRUE(s.UpdateBookMark(f.Path, "B", data));
+      EXPECT_EQ(BlockBytes(f.Path, "B"), BlockBytes(fresh, "B"));
+      // Each traced id stands in the file at the place its line gives.
+      const std::string bytes = ReadFileBytes(f.Path);
+      std::istringstream lines(trace.str());
+      int32_t pos = 0;
+      unsigned id = 0;
+      int noteret = 0;
+      for (std::string overskrift; noteret < 2 && std::getline(lines, overskrift);) ++noteret;  // the two heading lines
+      noteret = 0;
+      while (lines >> pos >> id) {
+        lines.ignore(1 << 20, '\n');
+        ASSERT_LE(static_cast<size_t>(pos) + 2, bytes.size());
+        EXPECT_EQ(static_cast<unsigned>(static_cast<uint8_t>(bytes[pos]) | static_cast<uint8_t>(bytes[pos + 1]) << 8), id)
+            << pos;
+        ++noteret;
+      }
+      EXPECT_EQ(noteret > reps / 31, traced);
+      EXPECT_EQ(BlockBytes(f.Path, "A"), a);
+      EXPECT_EQ(MarksOf(f.Path).Names, (std::vector<std::string>{"A", "C", "B"}));
+    }
+  }
+}
 
 TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {
   TTempDir dir;

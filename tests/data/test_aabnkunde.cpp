@@ -516,6 +516,32 @@ TEST_F(GemKunde, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
     }
 }
 
+// Two customers open side by side are each saved against what its own open found: the one
+// replaced meanwhile is refused, the other saved, in either order of the opens.
+TEST_F(GemKunde, CustomersOpenSideBySideAreEachCheckedAgainstTheirOwnFile) {
+  NyKunde();
+  std::filesystem::copy_file(File(), File("7654321.9D1"));
+  for (bool andenFoerst : {false, true}) {
+    SCOPED_TRACE(andenFoerst);
+    std::unique_ptr<TOpen> a, b;
+    if (andenFoerst) b = Open("7654321.9D1");
+    a = Open();
+    if (!andenFoerst) b = Open("7654321.9D1");
+    ASSERT_TRUE(a->Ok && b->Ok);
+    EXPECT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+    EXPECT_TRUE(SaveCurrentKunde(b->S, Folder(), b->Locks.WorkingFileName, Shell, true));
+    EXPECT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+    // The second customer's file put back as another program would: its save is refused.
+    std::string anden = ReadFileBytes(File("7654321.9D1"));
+    anden[267] ^= 1;
+    WriteFileBytes(File("7654321.9D1") + ".ny", anden);
+    std::filesystem::rename(File("7654321.9D1") + ".ny", File("7654321.9D1"));
+    EXPECT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+    EXPECT_THROW(SaveCurrentKunde(b->S, Folder(), b->Locks.WorkingFileName, Shell, true), EKundeFilErstattet);
+    EXPECT_TRUE(ReadFileBytes(File("7654321.9D1")) == anden);
+  }
+}
+
 // The open of an older layout converts in memory only when told not to write; one save then
 // carries the tax data, a new loss block and the master data with the header's new versions.
 // Whichever of its file calls fails, or is the last a killed process makes, the file is the old

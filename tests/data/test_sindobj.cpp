@@ -76,6 +76,39 @@ TEST(FeltListe, RecordIsItsFieldsRecordsInOrder) {
   EXPECT_EQ(RecordOf(l), expected);
 }
 
+// Items of a list that are no fields of its own classes keep their records: nothing, another
+// record, a field of a class made from one of them.
+TEST(FeltListe, OtherItemsOfTheListKeepTheirOwnRecords) {
+  TBlockVersionScope v(102);
+  struct TEgetFelt : TSDoubFeltObj {
+    const char* ClassName() const override { return "TEgetFelt"; }
+  };
+  TSIndObj l;
+  l.Felter->Clear(true);
+  l.Felter->Add(NewFeltObj(TFeltArt::Belob, "0200").release());
+  l.Felter->Add(nullptr);
+  l.Felter->Add(new TObjString("ikke et felt"));
+  auto eget = std::make_unique<TEgetFelt>();
+  eget->SetFeltNr("0201");
+  eget->GetValue(2, 1).Amount = 4;
+  l.Felter->Add(eget.release());
+  struct TEnkeltvis : TObjStrmBase {
+    const TSIndObj& L;
+    explicit TEnkeltvis(const TSIndObj& l) : L(l) {}
+    void Save(TStrmDskObj& s) const override {
+      WriteValue<uint16_t>(s, 9070);
+      WriteValue<uint16_t>(s, 105);
+      WriteValue<int16_t>(s, 4);
+      L.GetFelt(0)->Save(s);
+      WriteValue<uint16_t>(s, 101);
+      TObjString("ikke et felt").Save(s);
+      L.GetFelt(3)->Save(s);
+      L.Frivillige->Save(s);
+    }
+  };
+  EXPECT_EQ(RecordOf(l), RecordOf(TEnkeltvis(l)));
+}
+
 // A list as an older program wrote it: the standard list without the later fields, no payments.
 std::string OldListRecord(uint16_t version) {
   TSIndObj l;
@@ -357,6 +390,59 @@ TEST_F(FeltKopi, ComponentsMarkerIsSetOnlyWithAStoredRecord) {
   l.RecordToFelter(Rec(), true);
   EXPECT_EQ(Session.Kunde().GetKomponentMark(), 1);
   EXPECT_EQ(Rec().Belob("2088").At(1, 2).Mark, 0);
+}
+
+// Each copy finds its fields by the list's numbers as they stand then, whatever list was copied
+// before: a list of the same numbers, one reordered, one renumbered in place, one with a second
+// field of a number ahead of the first.
+TEST_F(FeltKopi, EachCopyFindsTheFieldsOfTheNumbersAsTheyStandNow) {
+  auto amount = [](TSFeltObj* f) -> double& { return static_cast<TSDoubFeltObj*>(f)->GetValue(1, 1).Amount; };
+  auto index = [](const TSIndObj& l, const char* nr) {
+    for (int i = 0; i < l.Count(); ++i)
+      if (l.GetFelt(i)->GetFeltNr() == nr) return i;
+    return -1;
+  };
+  TSIndObj l;
+  amount(FindFeltObj(l, "0200")) = 1;
+  amount(FindFeltObj(l, "0201")) = 2;
+  l.FelterToRecord(Rec(), false);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 1);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 2);
+
+  // The two fields change places in the list.
+  const int a = index(l, "0200"), b = index(l, "0201");
+  TObjBase* fa = l.Felter->GetItem(a);
+  l.Felter->SetItem(a, l.Felter->GetItem(b));
+  l.Felter->SetItem(b, fa);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 1);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 2);
+
+  // The same objects, their numbers swapped in place.
+  l.GetFelt(a)->SetFeltNr("0200");
+  l.GetFelt(b)->SetFeltNr("0201");
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 2);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 1);
+
+  // A second 0200 ahead of the first takes the place; back from the record it is the one filled.
+  auto first = NewFeltObj(TFeltArt::Belob, "0200");
+  amount(first.get()) = 9;
+  l.Felter->Insert(0, first.release());
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 9);
+  Rec().Belob("0200").SetBel(1, 1, 5);
+  l.RecordToFelter(Rec(), false);
+  EXPECT_EQ(amount(l.GetFelt(0)), 5);
+  EXPECT_EQ(amount(l.GetFelt(a + 1)), 2);
+
+  // A fresh standard list after it.
+  TSIndObj ny;
+  amount(FindFeltObj(ny, "0200")) = 3;
+  ny.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 3);
+  EXPECT_EQ(Rec().Belob("0201").GetBel(1, 1), 0);
 }
 
 TEST_F(FeltKopi, StartingValuesOfOnePersonAndColumn) {
