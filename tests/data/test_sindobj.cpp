@@ -2,6 +2,8 @@
 // through record -> field objects -> file -> field objects -> record.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 #include <sstream>
 #include <set>
@@ -20,6 +22,22 @@ std::vector<std::string> Numbers(const TSIndObj& l) {
   for (int i = 0; i < l.Count(); ++i) v.push_back(l.GetFelt(i)->GetFeltNr());
   return v;
 }
+
+// A field list's record written by hand: the list's head, Count items by Items, the payments.
+struct TEnkeltvis : TObjStrmBase {
+  const TSIndObj& L;
+  int16_t Count;
+  std::function<void(TStrmDskObj&)> Items;
+  TEnkeltvis(const TSIndObj& l, int count, std::function<void(TStrmDskObj&)> items)
+      : L(l), Count(static_cast<int16_t>(count)), Items(std::move(items)) {}
+  void Save(TStrmDskObj& s) const override {
+    WriteValue<uint16_t>(s, 9070);
+    WriteValue<uint16_t>(s, 105);
+    WriteValue<int16_t>(s, Count);
+    Items(s);
+    L.Frivillige->Save(s);
+  }
+};
 
 TEST(FeltListe, NewListHasTheStandardFieldsOfTheirKinds) {
   TSIndObj l;
@@ -60,18 +78,9 @@ TEST(FeltListe, RecordIsItsFieldsRecordsInOrder) {
     }
   l.Frivillige->GetValue(2).Amount = 12;
   // The same records, each field saved alone.
-  struct TEnkeltvis : TObjStrmBase {
-    const TSIndObj& L;
-    explicit TEnkeltvis(const TSIndObj& l) : L(l) {}
-    void Save(TStrmDskObj& s) const override {
-      WriteValue<uint16_t>(s, 9070);
-      WriteValue<uint16_t>(s, 105);
-      WriteValue<int16_t>(s, static_cast<int16_t>(L.Count()));
-      for (int i = 0; i < L.Count(); ++i) L.GetFelt(i)->Save(s);
-      L.Frivillige->Save(s);
-    }
-  };
-  const std::string expected = RecordOf(TEnkeltvis(l));
+  const std::string expected = RecordOf(TEnkeltvis(l, l.Count(), [&](TStrmDskObj& s) {
+    for (int i = 0; i < l.Count(); ++i) l.GetFelt(i)->Save(s);
+  }));
   ASSERT_GT(expected.size(), 3 * 4096u);
   EXPECT_EQ(RecordOf(l), expected);
 }
@@ -92,21 +101,12 @@ TEST(FeltListe, OtherItemsOfTheListKeepTheirOwnRecords) {
   eget->SetFeltNr("0201");
   eget->GetValue(2, 1).Amount = 4;
   l.Felter->Add(eget.release());
-  struct TEnkeltvis : TObjStrmBase {
-    const TSIndObj& L;
-    explicit TEnkeltvis(const TSIndObj& l) : L(l) {}
-    void Save(TStrmDskObj& s) const override {
-      WriteValue<uint16_t>(s, 9070);
-      WriteValue<uint16_t>(s, 105);
-      WriteValue<int16_t>(s, 4);
-      L.GetFelt(0)->Save(s);
-      WriteValue<uint16_t>(s, 101);
-      TObjString("ikke et felt").Save(s);
-      L.GetFelt(3)->Save(s);
-      L.Frivillige->Save(s);
-    }
-  };
-  EXPECT_EQ(RecordOf(l), RecordOf(TEnkeltvis(l)));
+  EXPECT_EQ(RecordOf(l), RecordOf(TEnkeltvis(l, 4, [&](TStrmDskObj& s) {
+              l.GetFelt(0)->Save(s);
+              WriteValue<uint16_t>(s, 101);
+              TObjString("ikke et felt").Save(s);
+              l.GetFelt(3)->Save(s);
+            })));
 }
 
 // A list as an older program wrote it: the standard list without the later fields, no payments.
