@@ -26,11 +26,6 @@ namespace {
 
 std::string ToBytes(const std::string& utf8) { return Utf8ToCp1252(Cp1252Truncate(utf8, 255)); }
 
-bool FileExists(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0;
-}
-
 void Line(std::ostream& out, uint8_t indent, const std::string& text) {
   ObjWriteLine(out, ObjSpaces(indent) + text);
 }
