@@ -297,7 +297,10 @@ TEST(FeltListe, StreamsOwnClassForAFieldIdIsKept) {
   auto back = std::unique_ptr<TSIndObj>(dynamic_cast<TSIndObj*>(s.ReadNext().release()));
   ASSERT_TRUE(back);
   int toggles = 0;
-  for (int i = 0; i < back->Count(); ++i) toggles += typeid(*back->GetFelt(i)) == typeid(TSToggFeltObj);
+  for (int i = 0; i < back->Count(); ++i) {
+    const TSFeltObj& f = *back->GetFelt(i);
+    toggles += typeid(f) == typeid(TSToggFeltObj);
+  }
   int foer = 0;
   for (int i = 0; i < l.Count(); ++i) foer += l.GetFelt(i)->GetClassId() == cIdToggFelt;
   EXPECT_EQ(toggles, foer + flag);
