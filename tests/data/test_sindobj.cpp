@@ -258,7 +258,9 @@ TEST(FeltListe, ReadOfTheFieldsIsTheOneRecordByRecord) {
     // back as it was saved.
     const bool hel = c.Body == rec || std::string(c.Name) == "negative line count";
     EXPECT_EQ(hurtig.Fejl.empty(), hel) << hurtig.Fejl;
-    if (c.Body == rec) EXPECT_EQ(hurtig.Record, rec);
+    if (c.Body == rec) {
+      EXPECT_EQ(hurtig.Record, rec);
+    }
     // Wherever the buffer's end falls in a field's records.
     for (uint16_t bufSize : {16, 61, 300, 4096})
       EXPECT_EQ(LaesListe(c.Body, false, bufSize), hurtig) << bufSize;
