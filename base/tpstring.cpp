@@ -214,15 +214,9 @@ std::string CopyAfter(std::string_view Text, std::string_view Sub) {
 }
 
 void SplitOff(std::string& S, std::string_view Separator, std::string& Head) {
-  const auto p = S.find(Separator);
-  if (p == std::string::npos) {
-    Head.swap(S);
-    S.clear();
-    return;
-  }
-  // The rest moves down in place: a text split part by part copies each part once.
-  Head.assign(S, 0, p);
-  S.erase(0, p + Separator.size());
+  std::string rest = CopyAfter(S, Separator);
+  Head = CopyBefore(S, Separator);
+  S = std::move(rest);
 }
 
 bool FindCharPos(const char* P, char C, int32_t& Position) {

@@ -17,12 +17,7 @@
 namespace {
 
 std::string HolderText(const TLockHolder& h) {
-  const std::string pid = std::to_string(h.Pid);
-  std::string text;
-  text.reserve(h.User.size() + h.Host.size() + pid.size() + h.Time.size() + 24);
-  text.append("user=").append(h.User).append("\nhost=").append(h.Host).append("\npid=").append(pid);
-  text.append("\ntime=").append(h.Time).append(1, '\n');
-  return text;
+  return "user=" + h.User + "\nhost=" + h.Host + "\npid=" + std::to_string(h.Pid) + "\ntime=" + h.Time + "\n";
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -165,28 +160,9 @@ TLockHolder CurrentLockHolder() {
 }
 
 std::string LockTimeText(const std::tm& tm) {
-  const int year = tm.tm_year + 1900;
-  const int parts[] = {tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-  bool plain = year >= 1000 && year <= 9999;
-  for (const int v : parts) plain = plain && v >= 0 && v <= 99;
-  if (!plain) {
-    char buf[64];
-    const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return std::string(buf, n);
-  }
-  // Written digit by digit: strftime costs a lock its tenfold.
-  char text[19];
-  text[0] = static_cast<char>('0' + year / 1000);
-  text[1] = static_cast<char>('0' + year / 100 % 10);
-  text[2] = static_cast<char>('0' + year / 10 % 10);
-  text[3] = static_cast<char>('0' + year % 10);
-  static constexpr char kSkille[] = "-- ::";
-  for (int i = 0; i < 5; ++i) {
-    text[4 + 3 * i] = kSkille[i];
-    text[5 + 3 * i] = static_cast<char>('0' + parts[i] / 10);
-    text[6 + 3 * i] = static_cast<char>('0' + parts[i] % 10);
-  }
-  return std::string(text, sizeof text);
+  char buf[64];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return std::string(buf, n);
 }
 
 bool LockHolderMayLive(const TLockHolder& holder, bool networkFolder) {

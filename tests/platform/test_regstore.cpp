@@ -211,10 +211,14 @@ TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
   ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // the settled hive, looked at again
   const auto at = text.find("s:1");
   ASSERT_NE(at, std::string::npos);
-  const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(pwrite(fd, "s:2", 3, static_cast<off_t>(at)), 3);
-  close(fd);
+  // Another program's write of the value in place, the size kept.
+  const auto writeInPlace = [&](const char* value) {
+    const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, value, 3, static_cast<off_t>(at)), 3);
+    close(fd);
+  };
+  writeInPlace("s:2");
   ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
   EXPECT_EQ(v.Data, "2");
   // A read scope shares the settled hive's look too.
@@ -223,10 +227,7 @@ TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
   {
     const TRegStoreReadScope scope;
     ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // looked at, not read
-    const int again = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(again, 0);
-    ASSERT_EQ(pwrite(again, "s:3", 3, static_cast<off_t>(at)), 3);
-    close(again);
+    writeInPlace("s:3");
     ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
     EXPECT_EQ(v.Data, "2");
   }

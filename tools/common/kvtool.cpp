@@ -25,14 +25,6 @@ bool CheckKundeFilNavn(const std::string& file, bool ny) {
 }
 
 std::pair<std::string, std::string> KundeFilMappeOgNavn(const std::string& sti) {
-  // An absolute path is cut at its last separator, without making paths of it: the separators
-  // before the name go, the root's own stays. Any other is std::filesystem's to cut.
-  if (!sti.empty() && sti[0] == '/' && sti.find_first_not_of('/') != std::string::npos) {
-    const std::size_t skille = sti.rfind('/');
-    std::size_t mappe = skille;
-    while (mappe > 0 && sti[mappe - 1] == '/') --mappe;
-    return {sti.substr(0, mappe == 0 ? 1 : mappe), sti.substr(skille + 1)};
-  }
   const std::filesystem::path p(sti);
   return {p.parent_path().string(), p.filename().string()};
 }
