@@ -16,12 +16,17 @@ TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) { LoadItems(strea
 
 int32_t TObjList::BeginLoadItems(TStrmDskObj& stream) {
   KV_REQUIRE(Items.empty(), "a list loads its items into an empty list");
+  const int32_t count = ReadItemCount(stream);
+  Items.reserve(static_cast<size_t>(count));
+  return count;
+}
+
+int32_t TObjList::ReadItemCount(TStrmDskObj& stream) {
   const int16_t count = ReadValue<int16_t>(stream);
   if (count <= 0) return 0;
   // Every record is at least its class id: a count the file cannot hold is rejected first.
   if (static_cast<int32_t>(count) * 2 > stream.BytesLeft())
     throw ESDReadError("TObjList.CreateFromStrm: Count beyond end of file:" + std::to_string(count), 38);
-  Items.reserve(static_cast<size_t>(count));
   return count;
 }
 
@@ -352,29 +357,76 @@ void TObjStringListItem::SaveTxtValues(TObjTxtWriter& writer) const {
 }
 
 // ---- TObjStringList ----
+namespace {
+
+bool IsStringListItem(TObjBase* item) {
+  return typeid(*item) == typeid(TObjStringListItem) || dynamic_cast<TObjStringListItem*>(item);
+}
+
+[[noreturn]] void ItemWrong() { throw ESDIdWrong("TObjStringList.CreateFromStrm: ID wrong:RegId=113", 0); }
+
+}  // namespace
+
 TObjStringList::TObjStringList() : TheList(std::make_unique<TObjList>()) {}
 
 TObjStringList::TObjStringList(TStrmDskObj& stream) : TObjStrmBase(stream) {
-  // The list (a base class, the same in every stream) with its items made here where the buffer
-  // shows an item's id, without the search of the stream's class table; any other record by it.
-  constexpr uint16_t cIdList = 105, cIdItem = 113;
+  constexpr uint16_t cIdList = 105;
   stream.ReadNextIDInPlace(cIdList, [&] {
     TheList = std::make_unique<TObjList>();
-    TheList->LoadItemsWith(stream, [&]() -> TObjBase* {
-      const uint8_t* b = nullptr;
-      uint16_t id = 0;
-      if (stream.BufferedRecordBytes(b, 1) >= static_cast<int32_t>(sizeof id)) std::memcpy(&id, b, sizeof id);
-      if (id != cIdItem) return stream.ReadNext().release();
-      std::unique_ptr<TObjStringListItem> item;
-      stream.ReadBufferedIDInPlace(cIdItem, [&] { item = std::make_unique<TObjStringListItem>(stream); });
-      return item.release();
-    });
+    if (!stream.KeepRecords) {
+      JudgeItems(stream);
+      return;
+    }
+    TheList->LoadItemsWith(stream, [&] { return ReadItem(stream); });
   });
-  for (int32_t i = 0; i < TheList->GetCount(); ++i) {
-    TObjBase* item = TheList->GetItem(i);
-    if (typeid(*item) != typeid(TObjStringListItem) && !dynamic_cast<TObjStringListItem*>(item))
-      throw ESDIdWrong("TObjStringList.CreateFromStrm: ID wrong:RegId=113", 0);
-  }
+  for (int32_t i = 0; i < TheList->GetCount(); ++i)
+    if (!IsStringListItem(TheList->GetItem(i))) ItemWrong();
+}
+
+// An item's record made here where the buffer shows an item's id (a base class, the same in
+// every stream), without the search of the stream's class table; any other record by it.
+TObjBase* TObjStringList::ReadItem(TStrmDskObj& stream) {
+  constexpr uint16_t cIdItem = 113;
+  const uint8_t* b = nullptr;
+  uint16_t id = 0;
+  if (stream.BufferedRecordBytes(b, 1) >= static_cast<int32_t>(sizeof id)) std::memcpy(&id, b, sizeof id);
+  if (id != cIdItem) return stream.ReadNext().release();
+  std::unique_ptr<TObjStringListItem> item;
+  stream.ReadBufferedIDInPlace(cIdItem, [&] { item = std::make_unique<TObjStringListItem>(stream); });
+  return item.release();
+}
+
+// The items judged as the load reads them, none kept: an item of the plain form (its id, its
+// string's record and a nil, whole in the buffer) is walked over as the load takes it; any other
+// is read as the load reads it and freed, which tells any fault in the same words and order.
+void TObjStringList::JudgeItems(TStrmDskObj& stream) {
+  constexpr uint16_t cIdItem = 113, cIdString = 112, cIdNil = 101;
+  constexpr int32_t cRamme = 10;  // item id, string id, length, nil id
+  bool wrong = false;
+  TObjList::WalkItemsWith(stream, [&] {
+    const uint8_t* b = nullptr;
+    // The item's record and its string's, one level each below the list.
+    const int32_t n = stream.BufferedRecordBytes(b, 2);
+    if (n >= cRamme) {
+      uint16_t id = 0, stringId = 0, next = 0;
+      int32_t len = 0;
+      std::memcpy(&id, b, sizeof id);
+      std::memcpy(&stringId, b + 2, sizeof stringId);
+      std::memcpy(&len, b + 4, sizeof len);
+      const int32_t bytes = std::max<int32_t>(len, 0);
+      if (id == cIdItem && stringId == cIdString && bytes <= n - cRamme) {
+        std::memcpy(&next, b + 8 + bytes, sizeof next);
+        if (next == cIdNil) {
+          stream.SkipBufferedBytes(cRamme + bytes);
+          return;
+        }
+      }
+    }
+    const std::unique_ptr<TObjBase> item(ReadItem(stream));
+    if (!IsStringListItem(item.get())) wrong = true;
+  });
+  ++stream.RecordsNotKept;
+  if (wrong) ItemWrong();
 }
 
 uint16_t TObjStringList::GetCount() const {

@@ -45,6 +45,13 @@ public:
       throw;
     }
   }
+  // The count of a list's record read and each item's record walked by WalkItem, nothing kept:
+  // for a check that reads the records only to judge them.
+  template <class F>
+  static void WalkItemsWith(TStrmDskObj& stream, F&& walkItem) {
+    const int32_t count = ReadItemCount(stream);
+    for (int32_t i = 0; i < count; ++i) walkItem();
+  }
   const char* ClassName() const override { return "TObjList"; }
   uint16_t GetClassId() const override { return 105; }
   std::string GetTxtName() const override { return ClassName(); }
@@ -132,6 +139,7 @@ protected:
   // Reads the count of a list's record and makes room for that many items; gives the count (0
   // for none). A count the file cannot hold raises ESDReadError.
   int32_t BeginLoadItems(TStrmDskObj& stream);
+  static int32_t ReadItemCount(TStrmDskObj& stream);
   std::vector<TObjBase*> Items;
 };
 
@@ -258,4 +266,8 @@ public:
 
 protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
+
+private:
+  static TObjBase* ReadItem(TStrmDskObj& stream);
+  void JudgeItems(TStrmDskObj& stream);
 };

@@ -305,6 +305,11 @@ public:
   // outside its records, is refused at open (ESDDamagedFile) instead of reading as a file without
   // named blocks: a save over it would lose the blocks it still has.
   bool RefuseDamage = false;
+  // False in a check that reads records only to judge them: a class that can walk its records'
+  // framing without making its objects may do so (the object then lacks them) and counts it in
+  // RecordsNotKept, so that what was read is not handed on as loaded.
+  bool KeepRecords = true;
+  int32_t RecordsNotKept = 0;
   // Run on the bookmarks each time a tail is read with RefuseDamage, the stream open on them: a
   // kind of file whose blocks have names it knows refuses the names it does not (ESDDamagedFile).
   std::function<void(TStrmDskObj&)> BookMarkCheck;

@@ -556,7 +556,7 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
     const std::string navn = marks.GetBookMark(i)->GetName();
     uint16_t version = 100;
     if (!AcceptHeader(header, GetBlockKind(navn), version)) continue;
-    bool hel = false;
+    bool hel = false, helLaest = false;
     std::unique_ptr<TObjStrmBase> blok;
     // The block's own class: a program that knows it knows every class of the records inside.
     uint16_t klasse = 0;
@@ -572,6 +572,13 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
       SetLastBlockVersion(version);
       // Every record of the block is read, so that each opener refuses a block damaged inside as
       // the block's own reader does, in the same words, and no save carries the damage on.
+      // A block some of whose records were only walked over is judged, not handed on as read.
+      const int32_t ikkeGemt = s.RecordsNotKept;
+      struct TKeep {
+        TStrmDskObj& S;
+        ~TKeep() { S.KeepRecords = true; }
+      } keep{s};
+      s.KeepRecords = false;
       ReadNamedBlock(s, s.GetFileName(), navn, [&] {
         try {
           blok = s.ReadBookMark(navn);
@@ -580,6 +587,7 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
           if (e.StrmId != klasse) throw;
         }
       });
+      helLaest = s.RecordsNotKept == ikkeGemt;
       // Only a block record of this program's that names itself: a block behind a header is another
       // program's, whose layout its reader judges, as it judges a damaged header.
       const auto* data = dynamic_cast<const TPrvdDataBlockObj*>(blok.get());
@@ -595,7 +603,7 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
     SetLastBlockVersion(sidst);
     if (hel) {
       CheckBlockEnd(s, s.GetFileName(), navn);
-      if (laeste) laeste->emplace_back(navn, std::move(blok));
+      if (laeste && helLaest) laeste->emplace_back(navn, std::move(blok));
     } else {
       CheckNulBytesTilSidst(s, navn);
     }

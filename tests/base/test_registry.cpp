@@ -44,7 +44,9 @@ TEST(Registry, PathsTidiedAtTheirSeparators) {
     TSettingsSandbox box;
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(c.Open, true));
-    if (*c.Then) ASSERT_TRUE(reg.OpenKey(c.Then, true));
+    if (*c.Then) {
+      ASSERT_TRUE(reg.OpenKey(c.Then, true));
+    }
     EXPECT_EQ(reg.CurrentPath(), c.Path);
   }
 }

@@ -1026,7 +1026,9 @@ TEST(StreamEdit, TakesBytesReadBeforeOnlyFromThatFileUntouched) {
     WriteNumberFile(other, 2);
     ASSERT_EQ(ReadFileBytes(other).size(), static_cast<size_t>(read->Len));
     c.Meanwhile();
-    if (c.Expected != 2) ASSERT_FALSE(PlatformFileIdentity(path) == id);
+    if (c.Expected != 2) {
+      ASSERT_FALSE(PlatformFileIdentity(path) == id);
+    }
     TStrmDskObj s;
     const std::string given = ReadFileBytes(other);
     s.KnownBytes = std::make_unique<TFileBytes>();

@@ -673,24 +673,30 @@ TEST(FileValues, BooleanExtendedAndShortStringBytes) {
 // A list of strings read from the buffer as it stands, with a buffer that cuts its records, and
 // traced (record by record): the same list, the same error in the same words, the same end.
 struct TStringListRead {
+  bool Ok = false;
   std::string Record;  // the list re-saved, or the error's class and words
   int32_t End = -1;
+  int32_t NotKept = 0;
 };
 
-TStringListRead ReadStringListBody(const std::string& path, int32_t bufSize, bool traced) {
+// Judged: read as the open's check reads it, the records judged and not kept.
+TStringListRead ReadStringListBody(const std::string& path, int32_t bufSize, bool traced, bool judged = false) {
   TStrmDskObj s;
   s.BufSize = bufSize;
   s.OpenReadOnly(path);
   s.ReadHeaderStr();
   std::ostringstream trace;
   if (traced) s.SetLoadTrace(true, &trace);
+  s.KeepRecords = !judged;
   TStringListRead r;
   try {
     const auto obj = s.ReadNext();
     r.Record = RecordBytes(*obj);
+    r.Ok = true;
   } catch (const std::exception& e) {
     r.Record = std::string(typeid(e).name()) + ": " + e.what();
   }
+  r.NotKept = s.RecordsNotKept;
   try {
     r.End = s.GetStrmPos();
   } catch (const std::exception&) {
@@ -707,6 +713,18 @@ std::string StringListOf(int count, const std::string& items) {
   return Bytes({0x6F, 0, 0x69, 0, count & 0xFF, count >> 8}) + items;
 }
 
+// A list judged and not kept passes or fails where its load does, in the same words, and ends
+// where the load ends; what passed says it was not kept.
+void ExpectJudgedAsRead(const TStringListRead& judged, const TStringListRead& read) {
+  EXPECT_EQ(judged.Ok, read.Ok);
+  if (read.Ok) {
+    EXPECT_EQ(judged.NotKept, 1);
+  } else {
+    EXPECT_EQ(judged.Record, read.Record);
+  }
+  EXPECT_EQ(judged.End, read.End);
+}
+
 TEST(StringListRead, FromTheBufferAsRecordByRecord) {
   std::string many;
   for (int i = 0; i < 300; ++i) many += StringItem(std::string(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26)));
@@ -720,6 +738,7 @@ TEST(StringListRead, FromTheBufferAsRecordByRecord) {
        StringListOf(2, StringItem("") + Bytes({0x71, 0, 0x70, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x65, 0}))},
       {"ItemWithAnObject", StringListOf(2, StringItem("a", Bytes({0x66, 0, 7, 0, 0, 0})) + StringItem("b"))},
       {"ItemWithAShortStringForItsString", StringListOf(1, Bytes({0x71, 0, 0x6B, 0, 1, 'a', 0x65, 0}))},
+      {"AnIntegerForTheString", StringListOf(1, Bytes({0x71, 0, 0x66, 0, 0, 0, 0, 0, 0x65, 0}))},
       {"StringLengthBeyondTheFile", StringListOf(1, Bytes({0x71, 0, 0x70, 0, 0xFF, 0x00, 0, 0, 'a', 0x65, 0}))},
       {"ItemCutBeforeItsNil", StringListOf(1, Bytes({0x71, 0, 0x70, 0, 1, 0, 0, 0, 'a'}))},
       {"UnknownRecordAfterTheString", StringListOf(1, StringItem("a", Bytes({0x75, 0})))},
@@ -737,7 +756,9 @@ TEST(StringListRead, FromTheBufferAsRecordByRecord) {
       const TStringListRead fast = ReadStringListBody(path, buf, false);
       EXPECT_EQ(fast.Record, slow.Record);
       EXPECT_EQ(fast.End, slow.End);
+      ExpectJudgedAsRead(ReadStringListBody(path, buf, false, true), slow);
     }
+    ExpectJudgedAsRead(ReadStringListBody(path, 4096, true, true), slow);
   }
 }
 
@@ -755,6 +776,7 @@ TEST(StringListRead, NestingLimitFallsWhereRecordByRecordFallsIt) {
     const TStringListRead fast = ReadStringListBody(path, 4096, false);
     EXPECT_EQ(fast.Record, slow.Record);
     EXPECT_EQ(fast.End, slow.End);
+    ExpectJudgedAsRead(ReadStringListBody(path, 4096, false, true), slow);
   }
 }
 

@@ -182,6 +182,42 @@ TEST_F(KvSkader, ARecordDamagedInsideABlockIsRefusedByEveryToolInTheSameWords) {
   }
 }
 
+// A line of the accounts' lists of strings damaged (its string's length, the record after it): the
+// open's check walks such lines without making them, and every tool still refuses the file in
+// the same words, where the accounts' own reader fails, and saves nothing.
+TEST_F(KvSkader, ADamagedLineOfAListOfStringsIsRefusedByEveryToolInTheSameWords) {
+  ASSERT_EQ(Pr({Fil, "--set", "Kunde.UdskriftValg[0]=Balance", "--set", "Kunde.UdskriftValg[1]=Resultat"}).Kode, 0);
+  const std::string god = MedAlleBlokke(Fil);
+  const std::size_t linje = god.find("Balance");
+  ASSERT_NE(linje, std::string::npos);
+  const struct {
+    const char* Navn;
+    std::size_t At;
+    char Til;
+  } skader[] = {
+      {"an unknown record after the string", linje + 7, 0x75},
+      {"an integer after the string", linje + 7, 0x66},
+      {"a string id for the line", linje - 8, 0x6B},
+      {"a length past the block", linje - 3, 0x7F},
+  };
+  for (const auto& d : skader) {
+    SCOPED_TRACE(d.Navn);
+    std::string bytes = god;
+    bytes[d.At] = d.Til;
+    std::vector<TUdfald> udfald = KoerAlle(Fil, bytes, [&](const TUdfald& u, const std::string&) {
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, kundefilskader::PostSkadeTekst(Fil, "PRKUNDE"))) << u.Err;
+      EXPECT_TRUE(ReadFileBytes(Fil) == bytes);
+    });
+    for (const TUdfald& u : udfald) EXPECT_EQ(u.Err.substr(u.Err.find(Fil)), udfald.front().Err.substr(udfald.front().Err.find(Fil)));
+  }
+  // Undamaged, every tool reads the file and the accounts tool sees its lines.
+  WriteFileBytes(Fil, god);
+  const TUdfald u = Pr({Fil, "--print", "Kunde.UdskriftValg[1]"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_NE(u.Out.find("Resultat"), std::string::npos) << u.Out;
+}
+
 // Bytes that belong to no block, before the first block or behind the last one's records: every
 // tool refuses the file rather than carry them along in a save.
 TEST_F(KvSkader, BytesOfNoBlockAreDamage) {
