@@ -41,9 +41,9 @@ int32_t TUntypedDskFile::FileSize() {
   return Size;
 }
 
-TBuffDskObj::TBuffDskObj(int32_t bufSize, bool& ok) {
+TBuffDskObj::TBuffDskObj(int32_t bufSize, bool& ok, int32_t limit) {
   ok = true;
-  if (bufSize > 65535) {
+  if (bufSize > limit) {
     ok = false;
     NotReady = true;
     return;

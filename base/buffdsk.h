@@ -67,7 +67,8 @@ class TBuffDskObj {
 public:
   enum : uint8_t { Idle = 0, ReadMode = 1, WriteMode = 2 };
 
-  TBuffDskObj(int32_t bufSize, bool& ok);
+  // A size above 65535 is refused (Ok false), unless Limit allows it: a buffer for a whole file.
+  TBuffDskObj(int32_t bufSize, bool& ok, int32_t limit = 65535);
   ~TBuffDskObj() = default;
   TBuffDskObj(const TBuffDskObj&) = delete;
   TBuffDskObj& operator=(const TBuffDskObj&) = delete;

@@ -255,7 +255,13 @@ void TStrmDskObj::MakeBuffer(uint8_t mode) {
   // The bytes of an edit are in memory already: a read among them needs no copy into a buffer.
   // So is a write among them: the buffer is the memory at the file's end.
   const bool inMemory = dynamic_cast<TMemDskFile*>(DskFile.get()) != nullptr;
-  Buffer = std::make_unique<TBuffDskObj>(inMemory ? 0 : BufSize, ok);
+  if (!inMemory && ReadWhole && mode == TBuffDskObj::ReadMode && OpenFileSize > BufSize) {
+    // (where the memory is not to be had, the usual buffer)
+    Buffer = std::make_unique<TBuffDskObj>(OpenFileSize, ok, OpenFileSize);
+    if (!ok) Buffer = std::make_unique<TBuffDskObj>(BufSize, ok);
+  } else {
+    Buffer = std::make_unique<TBuffDskObj>(inMemory ? 0 : BufSize, ok);
+  }
   if (!ok) {
     BufSize = 0;
     Buffer = std::make_unique<TBuffDskObj>(0, ok);

@@ -310,6 +310,9 @@ public:
   // RecordsNotKept, so that what was read is not handed on as loaded.
   bool KeepRecords = true;
   int32_t RecordsNotKept = 0;
+  // A read-only open of a file larger than BufSize takes it into one buffer, in one read at the
+  // first read: for a check that reads the whole file and hands its bytes on (TakeWholeFileRead).
+  bool ReadWhole = false;
   // Run on the bookmarks each time a tail is read with RefuseDamage, the stream open on them: a
   // kind of file whose blocks have names it knows refuses the names it does not (ESDDamagedFile).
   std::function<void(TStrmDskObj&)> BookMarkCheck;

@@ -117,6 +117,7 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   if (st.st_size == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;
+  strm.ReadWhole = true;  // every block is read, and the save edits these bytes
   strm.BookMarkCheck = CheckKundeFilHale;
   strm.OpenReadOnly(path);  // a damaged tail or block name raises here
   TStreamCloser closer(strm);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/objbase.h"
+#include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/strmdsk.h"
 #include "base/strmmark.h"
@@ -1039,5 +1040,44 @@ TEST(StreamEdit, TakesBytesReadBeforeOnlyFromThatFileUntouched) {
     s.RewriteHeaderStr(path, "ny");
     EXPECT_EQ(s.ReadFileHeaderStr(path), "ny");
     EXPECT_EQ(NumberIn(path), c.Expected);
+  }
+}
+
+// A file larger than the read buffer, opened to be read whole: its blocks read as a buffered open
+// reads them, and its bytes are handed on whole; a buffered open has them only in pieces.
+TEST(StreamEdit, AFileReadWholeReadsAsBufferedAndHandsItsBytesOn) {
+  TTempDir dir;
+  const std::string path = dir.File("w.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) {
+    s.AddBookMark(0, "A");
+    TObjStringList l;
+    for (int i = 0; i < 3000; ++i) l.Add(std::string(60, static_cast<char>('a' + i % 26)));
+    l.Save(s);
+    s.AddBookMark(1, "B");
+    TObjInteger(7).Save(s);
+  });
+  const std::string bytes = ReadFileBytes(path);
+  ASSERT_GT(bytes.size(), 65535u);
+  std::string asBuffered;
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    TStrmDskObj r;
+    r.BufSize = 4096;
+    r.ReadWhole = whole;
+    r.OpenReadOnly(path);
+    const auto list = r.ReadBookMark("A");
+    const auto& l = dynamic_cast<TObjStringList&>(*list);
+    std::string a;
+    for (int32_t i = 0; i < l.GetCount(); ++i) a += l.GetString(i) + "|";
+    EXPECT_EQ(dynamic_cast<TObjInteger&>(*r.ReadBookMark("B")).Value, 7);
+    if (!whole) asBuffered = a;
+    EXPECT_EQ(a.size(), 3000u * 61);
+    EXPECT_TRUE(a == asBuffered);
+    const std::unique_ptr<TFileBytes> read = r.TakeWholeFileRead();
+    r.CloseStrm();
+    ASSERT_EQ(read != nullptr, whole);
+    if (read) {
+      EXPECT_TRUE(std::string(reinterpret_cast<const char*>(read->Store.get()), static_cast<size_t>(read->Len)) == bytes);
+    }
   }
 }

@@ -103,11 +103,29 @@ std::string GiftParFil(benchmark::State& state, const TBenchMappe& mappe) {
   return file;
 }
 
+// The process's own processor time of a benchmark's loop in its program's and the kernel's part,
+// per run: where a path's time beyond its floor goes.
+struct TCpuDele {
+  benchmark::State& State;
+  rusage Foer{};
+  explicit TCpuDele(benchmark::State& state) : State(state) { getrusage(RUSAGE_SELF, &Foer); }
+  ~TCpuDele() {
+    rusage efter{};
+    getrusage(RUSAGE_SELF, &efter);
+    const auto ms = [](const timeval& a, const timeval& b) {
+      return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_usec - a.tv_usec) / 1e3;
+    };
+    State.counters["user_ms"] = benchmark::Counter(ms(Foer.ru_utime, efter.ru_utime), benchmark::Counter::kAvgIterations);
+    State.counters["sys_ms"] = benchmark::Counter(ms(Foer.ru_stime, efter.ru_stime), benchmark::Counter::kAvgIterations);
+  }
+};
+
 // Range 0: the accounts block's size in KB (0: none).
 void BM_GiftParAabnBeregnGem(benchmark::State& state) {
   const TBenchMappe mappe("kvbench_kundefil");
   const std::string file = GiftParFil(state, mappe);
   if (file.empty()) return;
+  const TCpuDele dele(state);
   for (auto _ : state)
     if (!Kvcalc(state, {file, "--compute", "--print", "Zazi/1"}, "the couple could not be computed")) break;
 }
@@ -163,6 +181,7 @@ void BM_GiftParGulv(benchmark::State& state) {
   const std::string file = GiftParFil(state, mappe);
   if (file.empty()) return;
   std::string bytes;
+  const TCpuDele dele(state);
   for (auto _ : state) {
     // One read of the whole file: the floor is the kernel's, not a stream's byte-by-byte copy.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
