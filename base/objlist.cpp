@@ -396,35 +396,40 @@ TObjBase* TObjStringList::ReadItem(TStrmDskObj& stream) {
   return item.release();
 }
 
-// The items judged as the load reads them, none kept: an item of the plain form (its id, its
-// string's record and a nil, whole in the buffer) is walked over as the load takes it; any other
-// is read as the load reads it and freed, which tells any fault in the same words and order.
+// The items judged as the load reads them, none kept: the items of the plain form (the id, the
+// string's record and a nil) lying whole in the buffer are walked over as the load takes them;
+// any other is read as the load reads it and freed, which tells any fault in the same words.
 void TObjStringList::JudgeItems(TStrmDskObj& stream) {
   constexpr uint16_t cIdItem = 113, cIdString = 112, cIdNil = 101;
   constexpr int32_t cRamme = 10;  // item id, string id, length, nil id
+  const int32_t count = TObjList::ReadItemCount(stream);
   bool wrong = false;
-  TObjList::WalkItemsWith(stream, [&] {
+  for (int32_t i = 0; i < count;) {
     const uint8_t* b = nullptr;
     // The item's record and its string's, one level each below the list.
     const int32_t n = stream.BufferedRecordBytes(b, 2);
-    if (n >= cRamme) {
+    int32_t at = 0;
+    while (i < count && n - at >= cRamme) {
       uint16_t id = 0, stringId = 0, next = 0;
       int32_t len = 0;
-      std::memcpy(&id, b, sizeof id);
-      std::memcpy(&stringId, b + 2, sizeof stringId);
-      std::memcpy(&len, b + 4, sizeof len);
+      std::memcpy(&id, b + at, sizeof id);
+      std::memcpy(&stringId, b + at + 2, sizeof stringId);
+      std::memcpy(&len, b + at + 4, sizeof len);
       const int32_t bytes = std::max<int32_t>(len, 0);
-      if (id == cIdItem && stringId == cIdString && bytes <= n - cRamme) {
-        std::memcpy(&next, b + 8 + bytes, sizeof next);
-        if (next == cIdNil) {
-          stream.SkipBufferedBytes(cRamme + bytes);
-          return;
-        }
-      }
+      if (id != cIdItem || stringId != cIdString || bytes > n - at - cRamme) break;
+      std::memcpy(&next, b + at + 8 + bytes, sizeof next);
+      if (next != cIdNil) break;
+      at += cRamme + bytes;
+      ++i;
+    }
+    if (at > 0) {
+      stream.SkipBufferedBytes(at);
+      continue;
     }
     const std::unique_ptr<TObjBase> item(ReadItem(stream));
     if (!IsStringListItem(item.get())) wrong = true;
-  });
+    ++i;
+  }
   ++stream.RecordsNotKept;
   if (wrong) ItemWrong();
 }

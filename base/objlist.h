@@ -45,13 +45,9 @@ public:
       throw;
     }
   }
-  // The count of a list's record read and each item's record walked by WalkItem, nothing kept:
-  // for a check that reads the records only to judge them.
-  template <class F>
-  static void WalkItemsWith(TStrmDskObj& stream, F&& walkItem) {
-    const int32_t count = ReadItemCount(stream);
-    for (int32_t i = 0; i < count; ++i) walkItem();
-  }
+  // The count of a list's record, read as a load reads it (0 for none; one the file cannot hold
+  // raises ESDReadError): for a check that walks the items' records without keeping them.
+  static int32_t ReadItemCount(TStrmDskObj& stream);
   const char* ClassName() const override { return "TObjList"; }
   uint16_t GetClassId() const override { return 105; }
   std::string GetTxtName() const override { return ClassName(); }
@@ -139,7 +135,6 @@ protected:
   // Reads the count of a list's record and makes room for that many items; gives the count (0
   // for none). A count the file cannot hold raises ESDReadError.
   int32_t BeginLoadItems(TStrmDskObj& stream);
-  static int32_t ReadItemCount(TStrmDskObj& stream);
   std::vector<TObjBase*> Items;
 };
 
