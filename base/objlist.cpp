@@ -266,29 +266,37 @@ std::unique_ptr<TSortedObjList> TSortedObjList::MakeCopy() const {
 // ---- TObjStringListItem ----
 TObjStringListItem::TObjStringListItem() : TheString(std::make_unique<TObjString>()) {}
 
+namespace {
+
+// Nearly every item is its string's record and a nil. The string's length when the N bytes at B
+// are such an item's fields whole (the base classes' ids are the same in every stream); -1 when
+// they are anything else or are cut short, which the records read one by one then tell.
+constexpr uint16_t cIdString = 112;
+constexpr int32_t cPlainItemFraming = 8;  // string id, length, nil id
+int32_t PlainItemStringBytes(const uint8_t* b, int32_t n) {
+  constexpr uint16_t cIdNil = 101;
+  if (n < cPlainItemFraming) return -1;
+  uint16_t id = 0, next = 0;
+  int32_t len = 0;
+  std::memcpy(&id, b, sizeof id);
+  std::memcpy(&len, b + 2, sizeof len);
+  const int32_t bytes = std::max<int32_t>(len, 0);
+  if (id != cIdString || bytes > n - cPlainItemFraming) return -1;
+  std::memcpy(&next, b + 6 + bytes, sizeof next);
+  return next == cIdNil ? bytes : -1;
+}
+
+}  // namespace
+
 TObjStringListItem::TObjStringListItem(TStrmDskObj& stream) : TObjStrmBase(stream) {
-  // Nearly every item is its string's record and a nil: taken straight from the buffer when both
-  // lie whole in it (the base classes' ids are the same in every stream); any other item, or one
-  // cut by the buffer's end, the records one by one, which then tell any fault.
-  constexpr uint16_t cIdString = 112, cIdNil = 101;
+  // A plain item taken straight from the buffer; any other, the records one by one.
   const uint8_t* b = nullptr;
   const int32_t n = stream.BufferedRecordBytes(b, 1);
-  if (n >= 8) {
-    uint16_t id = 0;
-    int32_t len = 0;
-    std::memcpy(&id, b, sizeof id);
-    std::memcpy(&len, b + 2, sizeof len);
-    const int32_t bytes = std::max<int32_t>(len, 0);
-    uint16_t next = 0;
-    if (id == cIdString && bytes <= n - 8) {
-      std::memcpy(&next, b + 6 + bytes, sizeof next);
-      if (next == cIdNil) {
-        TheString = std::make_unique<TObjString>();
-        if (bytes > 0) TheString->SetBytes(std::string(reinterpret_cast<const char*>(b + 6), static_cast<size_t>(bytes)));
-        stream.SkipBufferedBytes(8 + bytes);
-        return;
-      }
-    }
+  if (const int32_t bytes = PlainItemStringBytes(b, n); bytes >= 0) {
+    TheString = std::make_unique<TObjString>();
+    if (bytes > 0) TheString->SetBytes(std::string(reinterpret_cast<const char*>(b + 6), static_cast<size_t>(bytes)));
+    stream.SkipBufferedBytes(cPlainItemFraming + bytes);
+    return;
   }
   TheString = stream.ReadNextIDAs<TObjString>(cIdString);
   std::unique_ptr<TObjStrmBase> obj = stream.ReadNext();
@@ -396,12 +404,11 @@ TObjBase* TObjStringList::ReadItem(TStrmDskObj& stream) {
   return item.release();
 }
 
-// The items judged as the load reads them, none kept: the items of the plain form (the id, the
-// string's record and a nil) lying whole in the buffer are walked over as the load takes them;
-// any other is read as the load reads it and freed, which tells any fault in the same words.
+// The items judged as the load reads them, none kept: the plain items (the item's id, then as
+// its load takes them) lying whole in the buffer are walked over; any other is read as the load
+// reads it and freed, which tells any fault in the same words.
 void TObjStringList::JudgeItems(TStrmDskObj& stream) {
-  constexpr uint16_t cIdItem = 113, cIdString = 112, cIdNil = 101;
-  constexpr int32_t cRamme = 10;  // item id, string id, length, nil id
+  constexpr uint16_t cIdItem = 113;
   const int32_t count = TObjList::ReadItemCount(stream);
   bool wrong = false;
   for (int32_t i = 0; i < count;) {
@@ -409,17 +416,12 @@ void TObjStringList::JudgeItems(TStrmDskObj& stream) {
     // The item's record and its string's, one level each below the list.
     const int32_t n = stream.BufferedRecordBytes(b, 2);
     int32_t at = 0;
-    while (i < count && n - at >= cRamme) {
-      uint16_t id = 0, stringId = 0, next = 0;
-      int32_t len = 0;
+    while (i < count && n - at >= 2) {
+      uint16_t id = 0;
       std::memcpy(&id, b + at, sizeof id);
-      std::memcpy(&stringId, b + at + 2, sizeof stringId);
-      std::memcpy(&len, b + at + 4, sizeof len);
-      const int32_t bytes = std::max<int32_t>(len, 0);
-      if (id != cIdItem || stringId != cIdString || bytes > n - at - cRamme) break;
-      std::memcpy(&next, b + at + 8 + bytes, sizeof next);
-      if (next != cIdNil) break;
-      at += cRamme + bytes;
+      const int32_t bytes = id == cIdItem ? PlainItemStringBytes(b + at + 2, n - at - 2) : -1;
+      if (bytes < 0) break;
+      at += 2 + cPlainItemFraming + bytes;
       ++i;
     }
     if (at > 0) {
