@@ -4,7 +4,8 @@
 // a couple with a property and foreign income in two countries, and the batch computation of a
 // folder of customers (each opened from its file and computed, as the batch mode does). Every
 // customer is made by the developer tool, so by the program's own routines for a new customer.
-// Beside the path its floor: the same bytes read and durably replaced.
+// Beside the path its floor: the same bytes read and durably replaced; and the floor with the
+// customer's lock file, which every open makes and removes.
 //
 // What a run pays once: the path above runs in one process after the first run has loaded the
 // municipality register, as the tax module's session loads it once at its start; a run of kvcalc
@@ -30,10 +31,12 @@
 #include "data/aabnkunde.h"
 #include "data/privdata.h"
 #include "data/kommunedata.h"
+#include "data/kundelock.h"
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
 #include "platform/atomicfile.h"
+#include "platform/lockfile.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
@@ -173,35 +176,58 @@ void BM_GiftParKvcalcProces(benchmark::State& state) {
   state.counters["CPU_ms"] = benchmark::Counter(BoernsCpuMs() - foer, benchmark::Counter::kAvgIterations);
 }
 
-// The floor of the path above: the same file's bytes read and durably replaced by the same bytes
-// (a temporary file written and flushed, renamed over the file, the folder flushed), which no save
-// can go below. Range 0 as above.
+// The floor's one run: the file's bytes read in one read (the kernel's, not a stream's
+// byte-by-byte copy) and durably replaced by the same bytes (a temporary file written and flushed,
+// renamed over the file, the folder flushed), which no save can go below.
+bool LaesOgErstat(benchmark::State& state, const std::string& file, std::string& bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (fd >= 0) ::close(fd);
+    state.SkipWithError("the file could not be read");
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (n != st.st_size) {
+    state.SkipWithError("the file could not be read whole");
+    return false;
+  }
+  if (!AtomicWriteFile(file, bytes)) {
+    state.SkipWithError("the file could not be replaced");
+    return false;
+  }
+  return true;
+}
+
+// The floor of the path above. Range 0 as above.
 void BM_GiftParGulv(benchmark::State& state) {
   const TBenchMappe mappe("kvbench_gulv");
   const std::string file = GiftParFil(state, mappe);
   if (file.empty()) return;
   std::string bytes;
   const TCpuDele dele(state);
+  for (auto _ : state)
+    if (!LaesOgErstat(state, file, bytes)) break;
+}
+
+// The floor with what every open of a customer adds by the locking rules: the customer's lock
+// file made, locked and removed around the read and the replace. Range 0 as above.
+void BM_GiftParGulvMedLaas(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_gulv_laas");
+  const std::string file = GiftParFil(state, mappe);
+  if (file.empty()) return;
+  const std::string laas = LockFileBeside(file);
+  std::string bytes;
+  const TCpuDele dele(state);
   for (auto _ : state) {
-    // One read of the whole file: the floor is the kernel's, not a stream's byte-by-byte copy.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-      if (fd >= 0) ::close(fd);
-      state.SkipWithError("the file could not be read");
+    TLockFile lock;
+    if (lock.Acquire(laas) != TLockResult::Locked) {
+      state.SkipWithError("the customer could not be locked");
       break;
     }
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-    ::close(fd);
-    if (n != st.st_size) {
-      state.SkipWithError("the file could not be read whole");
-      break;
-    }
-    if (!AtomicWriteFile(file, bytes)) {
-      state.SkipWithError("the file could not be replaced");
-      break;
-    }
+    if (!LaesOgErstat(state, file, bytes)) break;
   }
 }
 
@@ -276,6 +302,7 @@ BENCHMARK(BM_GiftParAabnBeregnGem)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisec
 BENCHMARK(BM_GiftParAabnBeregnGemPrKoersel)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParKvcalcProces)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParGulv)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftParGulvMedLaas)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParEjendomToLande)->Unit(benchmark::kMicrosecond);
 // 1 000 customers; 100 for a profile under callgrind that ends in minutes.
 BENCHMARK(BM_BatchBeregning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
