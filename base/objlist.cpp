@@ -268,11 +268,13 @@ TObjStringListItem::TObjStringListItem() : TheString(std::make_unique<TObjString
 
 namespace {
 
-// Nearly every item is its string's record and a nil. The string's length when the N bytes at B
-// are such an item's fields whole (the base classes' ids are the same in every stream); -1 when
-// they are anything else or are cut short, which the records read one by one then tell.
-constexpr uint16_t cIdString = 112;
+// The ids of the string and of a list's item (base classes, the same in every stream).
+constexpr uint16_t cIdString = 112, cIdItem = 113;
 constexpr int32_t cPlainItemFraming = 8;  // string id, length, nil id
+
+// Nearly every item is its string's record and a nil. The string's length when the N bytes at B
+// are such an item's fields whole; -1 when they are anything else or are cut short, which the
+// records read one by one then tell.
 int32_t PlainItemStringBytes(const uint8_t* b, int32_t n) {
   constexpr uint16_t cIdNil = 101;
   if (n < cPlainItemFraming) return -1;
@@ -394,7 +396,6 @@ TObjStringList::TObjStringList(TStrmDskObj& stream) : TObjStrmBase(stream) {
 // An item's record made here where the buffer shows an item's id (a base class, the same in
 // every stream), without the search of the stream's class table; any other record by it.
 TObjBase* TObjStringList::ReadItem(TStrmDskObj& stream) {
-  constexpr uint16_t cIdItem = 113;
   const uint8_t* b = nullptr;
   uint16_t id = 0;
   if (stream.BufferedRecordBytes(b, 1) >= static_cast<int32_t>(sizeof id)) std::memcpy(&id, b, sizeof id);
@@ -408,7 +409,6 @@ TObjBase* TObjStringList::ReadItem(TStrmDskObj& stream) {
 // its load takes them) lying whole in the buffer are walked over; any other is read as the load
 // reads it and freed, which tells any fault in the same words.
 void TObjStringList::JudgeItems(TStrmDskObj& stream) {
-  constexpr uint16_t cIdItem = 113;
   const int32_t count = TObjList::ReadItemCount(stream);
   bool wrong = false;
   for (int32_t i = 0; i < count;) {
